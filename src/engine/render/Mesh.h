@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/scene/Resources.h"
+
+namespace brakvel {
+
+class Material;
+
+struct Vertex {
+    Vec3 position{0};
+    Vec3 normal = upAxis;
+    Vec2 uv{0};
+    std::array<uint8_t, 4> color{255, 255, 255, 255};  ///< multiplies the material's colour
+};
+
+/// Triangles; (b - a) × (c - a) points out of the front face. Unchanged once it is shared.
+struct Mesh {
+    std::vector<Vertex> vertices;
+    std::vector<uint32_t> indices;
+    Bounds bounds;
+};
+
+/// Something to draw or to collide with: a mesh for each of its materials.
+struct Model {
+    struct Piece {
+        std::shared_ptr<const Mesh> mesh;
+        Asset<Material> material;
+    };
+
+    /// Builds it from a recipe.
+    static Asset<Model> Load(const Json& recipe, Resources& resources);
+
+    std::vector<Piece> pieces;
+    Bounds bounds;
+};
+
+}  // namespace brakvel

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <exception>
+
+namespace brakvel {
+
+class Tracked;
+
+void ReportFault(const Tracked* culprit, const std::exception& exception);
+
+/// Calls into game code. An exception ends that one call and is logged as a fault; the frame goes on.
+template <class Call>
+void Guarded(const Tracked* culprit, Call&& call) {
+    try {
+        call();
+    } catch (const std::exception& exception) {
+        ReportFault(culprit, exception);
+    }
+}
+
+}  // namespace brakvel

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "engine/scene/World.h"
+
+namespace brakvel {
+
+class SaveFile;
+
+/// The player's stored values. All changes of a frame are saved together at its end, or not at all.
+/// A key that is absent, or holds another type, reads as the fallback.
+class Preferences : public System {
+public:
+    using Value = std::variant<int, float, std::string>;
+
+    /// Opens the save in the world's data folder; throws when another game is using that folder.
+    explicit Preferences(World& world);
+    ~Preferences() override;
+
+    bool Has(std::string_view key) const { return Find(key) != nullptr; }
+    const Value* Find(std::string_view key) const;
+    int GetInt(std::string_view key, int fallback = 0) const;
+    /// A stored position in a list of `count` items; 0 when it is outside the list.
+    int GetIndex(std::string_view key, size_t count) const;
+    float GetFloat(std::string_view key, float fallback = 0) const;
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+
+    void Set(std::string_view key, Value value);
+    void SetInt(std::string_view key, int value) { Set(key, value); }
+    void SetFloat(std::string_view key, float value) { Set(key, value); }
+    void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
+    void Delete(std::string_view key);
+
+    /// The save was damaged: it has been moved aside, and this one began empty.
+    bool StartedAnew() const { return startedAnew; }
+
+    void Run(Phase phase) override;
+
+private:
+    void Commit();
+
+    const Time& time;
+    std::unique_ptr<SaveFile> file;
+    std::map<std::string, Value, std::less<>> values;
+    std::set<std::string> changed;
+    double nextAttempt = 0;  ///< real time; later than now after a failed write
+    bool startedAnew = false;
+};
+
+}  // namespace brakvel
