@@ -20,7 +20,7 @@ void LocalizationValue::Validate(const Json& data) {
 }
 
 void LocalizationValue::OnCreate() {
-    if (LocalizationManager::Instance && txt && txt->GetText().empty()) ShowText();
+    if (LocalizationManager::Instance && txt && txt->text.empty()) ShowText();
 }
 
 void LocalizationValue::ChangeLanguage() {
