@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Resources.h"
+
+namespace brakvel {
+
+class Fields;
+class Template;
+class Texture;
+
+/// What the remote value `dataBike` may say of a bike.
+struct BikeRemoteData {
+    void Describe(Fields& fields);
+
+    std::string Name;
+    float Speed = 0;
+    std::string Des;  ///< the id of a localized text, or the text itself
+    float price = 0;
+    bool isDefault = false;  ///< owned from the start
+    bool isRW = false;       ///< unlocked by a rewarded ad, not by money
+};
+
+struct ListDataBike {
+    void Describe(Fields& fields);
+
+    std::vector<BikeRemoteData> BikeList;
+};
+
+struct Bike : BikeRemoteData {
+    void Describe(Fields& fields);
+
+    Asset<Texture> thumb;
+    Asset<Template> bikeTemplate;  ///< its root carries the MotoInstance
+};
+
+/// The catalogue, config/bikes. The garage reorders it, and that order holds until the app ends.
+struct BikeData {
+    static constexpr bool keepLoaded = true;
+    void Describe(Fields& fields);
+    /// The catalogue in the form of the remote value.
+    ListDataBike RemoteRecord() const;
+
+    std::vector<Bike> BikeList;
+};
+
+}  // namespace brakvel
