@@ -18,11 +18,18 @@ struct Vertex {
     std::array<uint8_t, 4> color{255, 255, 255, 255};  ///< multiplies the material's colour
 };
 
+/// The two bones that carry a vertex, by their places in the renderer's `bones`.
+struct SkinWeight {
+    std::array<uint8_t, 2> bones{0, 0};
+    float blend = 0;  ///< the second bone's share, 0..1
+};
+
 /// Triangles; (b - a) × (c - a) points out of the front face. Unchanged once it is shared.
 struct Mesh {
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
     Bounds bounds;
+    std::vector<SkinWeight> skin = {};  ///< one for each vertex, or none
 };
 
 /// Something to draw or to collide with: a mesh for each of its materials.
