@@ -117,8 +117,9 @@ void MeshBuilder::AddSolid(const Solid& solid, std::span<const Color> bands) {
             const Vec3& point = placed.points[corner];
             const float light = 1 - brush.shade * InverseLerp(bounds.max.y, bounds.min.y, point.y);
             const Vec3 normal = shading.OfCorner(face, corner);
-            corner = SharedVertex(mesh, madeAt[corner],
-                                  {point, normal, ProjectedUv(point, normal), VertexColor(color * light)});
+            corner = SharedVertex(
+                mesh, madeAt[corner],
+                {point, normal, brush.uv.value_or(ProjectedUv(point, normal)), VertexColor(color * light)});
         }
         AddFan(mesh, corners);
     }

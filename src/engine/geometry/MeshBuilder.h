@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -16,8 +17,9 @@ public:
         Mat4 placement{1};  ///< may mirror
         Asset<Material> material;
         Color color = white;
-        float smoothAngle = 0;  ///< degrees; the faces of a solid that meet at less are shaded as one surface
-        float shade = 0;        ///< how much darker a solid is at its foot than at its top, 0..1
+        float smoothAngle = 0;   ///< degrees; the faces of a solid that meet at less are shaded as one surface
+        float shade = 0;         ///< how much darker a solid is at its foot than at its top, 0..1
+        std::optional<Vec2> uv;  ///< one point of the texture for the whole of a solid
     };
 
     /// Puts the brush back as it was when the scope ends.

@@ -50,11 +50,12 @@ struct RecipeBuilder::Common {
     Asset<Material> material;
     Json smooth;
     std::optional<float> shade;
+    std::optional<Vec2> uv;
     float detail = 1;
     bool fine = false;
 
     static constexpr std::array keys{"at",       "rotation", "scale", "mirror", "repeat", "color",
-                                     "material", "smooth",   "shade", "detail", "fine"};
+                                     "material", "smooth",   "shade", "uv",     "detail", "fine"};
 
     void Describe(Fields& fields) {
         FIELD(at);
@@ -66,6 +67,7 @@ struct RecipeBuilder::Common {
         FIELD(material);
         FIELD(smooth);
         FIELD(shade);
+        FIELD(uv);
         FIELD_IN(detail, 0.1, 4);
         FIELD(fine);
     }
@@ -139,6 +141,7 @@ void RecipeBuilder::Enter(const Common& common) {
     MeshBuilder::Brush& brush = mesh.brush;
     brush.color = common.color.value_or(brush.color);
     brush.shade = common.shade.value_or(brush.shade);
+    if (common.uv) brush.uv = common.uv;
     if (common.material) brush.material = common.material;
     if (common.smooth.IsBool()) brush.smoothAngle = common.smooth.AsBool() ? defaultSmoothAngle : 0;
     if (!common.smooth.IsBool() && !common.smooth.IsNull()) brush.smoothAngle = common.smooth.AsFloat();
