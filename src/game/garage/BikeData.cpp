@@ -1,6 +1,8 @@
 #include "game/garage/BikeData.h"
 
-#include "engine/render/Texture.h"
+#include <set>
+
+#include "engine/core/Log.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Template.h"
 
@@ -15,12 +17,35 @@ void BikeRemoteData::Describe(Fields& fields) {
     FIELD(isRW);
 }
 
+std::optional<ListDataBike> ListDataBike::Parse(std::string_view text) {
+    try {
+        if (text.empty()) throw ContentError("it is empty");
+        auto list = ParseRecord<ListDataBike>(text, "dataBike");
+        std::set<std::string_view> names;
+        for (const BikeRemoteData& bike : list.BikeList) {
+            if (bike.Name.empty()) throw ContentError("a bike has no name");
+            if (!names.insert(bike.Name).second) throw ContentError(bike.Name + " is listed twice");
+            if (bike.price < 0 || !std::isfinite(bike.price)) throw ContentError(bike.Name + " has no sound price");
+        }
+        return list;
+    } catch (const ContentError& error) {
+        Log::Warning("The remote value dataBike is passed over: {}", error.what());
+        return {};
+    }
+}
+
 void ListDataBike::Describe(Fields& fields) { REQUIRED(BikeList); }
 
 void Bike::Describe(Fields& fields) {
     BikeRemoteData::Describe(fields);
-    FIELD(thumb);
+    REQUIRED(thumb);
     REQUIRED(bikeTemplate);
+}
+
+Asset<BikeData> BikeData::Load(const Json& data, Resources& resources) {
+    auto catalogue = std::make_shared<BikeData>(ReadAs<BikeData>(data, resources));
+    for (int position = 0; Bike & bike : catalogue->BikeList) bike.assetPosition = position++;
+    return catalogue;
 }
 
 void BikeData::Describe(Fields& fields) { REQUIRED(BikeList); }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/Resources.h"
@@ -9,7 +11,6 @@ namespace brakvel {
 
 class Fields;
 class Template;
-class Texture;
 
 /// What the remote value `dataBike` may say of a bike.
 struct BikeRemoteData {
@@ -24,6 +25,8 @@ struct BikeRemoteData {
 };
 
 struct ListDataBike {
+    /// Nothing, and a line in the log, for a text that is empty or malformed, or whose list cannot be merged.
+    static std::optional<ListDataBike> Parse(std::string_view text);
     void Describe(Fields& fields);
 
     std::vector<BikeRemoteData> BikeList;
@@ -32,13 +35,15 @@ struct ListDataBike {
 struct Bike : BikeRemoteData {
     void Describe(Fields& fields);
 
-    Asset<Texture> thumb;
+    Asset<Template> thumb;         ///< what its picture in the bike list is taken of
     Asset<Template> bikeTemplate;  ///< its root carries the MotoInstance
+    int assetPosition = 0;
 };
 
 /// The catalogue, config/bikes. The garage reorders it, and that order holds until the app ends.
 struct BikeData {
     static constexpr bool keepLoaded = true;
+    static Asset<BikeData> Load(const Json& data, Resources& resources);
     void Describe(Fields& fields);
     /// The catalogue in the form of the remote value.
     ListDataBike RemoteRecord() const;

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/scene/Component.h"
+#include "game/ads/AdsPos.h"
+
+namespace brakvel {
+
+class Text;
+enum class mode;
+
+/// The choice of what to ride, in the garage or in a run, and the unlocking of the dirt map.
+class ChooseModePopup : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void OnEnable() override;
+
+    void ChooseFree();
+    /// The police chase.
+    void ChooseCity();
+    /// Offers the unlock until the dirt map is unlocked.
+    void ChooseDirt();
+    void Close();
+    void BtnBuyUnlock();
+    void BtnRWUnlock();
+    void BtnCloseUnlock();
+
+    Handle<Object> Loading;
+    Handle<Object> UnlockPop;
+    Handle<Object> dirtLock;  ///< on the dirt map's card
+    Handle<Text> unlockPrice;
+
+private:
+    /// Loads the scene, or restarts the ride when it is the present one.
+    void Enter(std::string_view scene, AdsPos adPos, mode logged);
+    bool IsDirtUnlocked() const;
+    void UnlockDirt();
+};
+
+}  // namespace brakvel
