@@ -27,6 +27,11 @@ public:
     float fillAmount = 1;  ///< the part that is shown, 0..1
     FillFrom fillFrom = FillFrom::left;
     Vec2 fillArc{0, 360};  ///< where a radial fill begins and ends, in degrees clockwise from the top
+
+private:
+    void DrawWhole(DrawList& list, const Rect& rect) const;
+    void DrawLinear(DrawList& list, const Rect& rect) const;
+    void DrawSweep(DrawList& list, const Rect& rect) const;
 };
 
 }  // namespace brakvel

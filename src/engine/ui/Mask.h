@@ -7,7 +7,7 @@ namespace brakvel {
 /// Cuts off whatever of its children lies outside its rectangle.
 class Mask : public UiComponent {
 public:
-    void Adjust(Appearance& appearance) const override { appearance.clipsChildren = true; }
+    void Adjust(Appearance& appearance) const override;
 };
 
 }  // namespace brakvel

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "engine/ui/PointerListener.h"
+
+namespace brakvel {
+
+class CanvasSystem;
+class HitTest;
+
+/// Follows each finger, and each key that stands in for one, from the control it lands on until it lets go.
+class Fingers {
+public:
+    Fingers(World& world, const CanvasSystem& canvases) : world(world), canvases(canvases) {}
+
+    void Update();
+
+private:
+    struct Finger {
+        Pointer pointer;
+        std::string key = {};  ///< empty for a real finger
+        Handle<Object> control = {};
+        std::vector<Handle<Component>> listeners = {};  ///< those that heard it land
+        bool dragging = false;
+    };
+    using Call = void (PointerListener::*)(const Pointer&);
+
+    void Take(const PointerEvent& event);
+    void Take(const KeyEvent& event);
+    void TakeWheel(const Input& input);
+    void PressShortcut(const std::string& key);
+    void Move(size_t index, const Vec2& position);
+    void Press(Finger finger, Object& control, const HitTest& hits);
+    void Release(size_t index, bool mayClick);
+    bool IsHeld(const Object* control) const;
+    static void Tell(const Finger& finger, Call call);
+
+    World& world;
+    const CanvasSystem& canvases;
+    std::vector<Finger> fingers;
+};
+
+}  // namespace brakvel

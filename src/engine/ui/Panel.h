@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/ui/Rect.h"
+#include "engine/ui/Sprite.h"
+
+namespace brakvel {
+
+class DrawList;
+
+/// Draws a sprite without shapes: its shadow, lip, face and border.
+void DrawPanel(DrawList& list, const Sprite& sprite, const Rect& rect, const Color& tint);
+
+}  // namespace brakvel

@@ -1,0 +1,41 @@
+#include "engine/ui/Slider.h"
+
+#include "engine/ui/Image.h"
+
+namespace brakvel {
+
+BRAKVEL_COMPONENT(Slider);
+
+void Slider::Describe(Fields& fields) {
+    Control::Describe(fields);
+    FIELD_IN(value, 0, 1);
+    FIELD(fill);
+    FIELD(handle);
+    FIELD(onChange);
+}
+
+void Slider::OnCreate() { Show(); }
+
+void Slider::OnPointerDown(const Pointer& pointer) {
+    Control::OnPointerDown(pointer);
+    OnDrag(pointer);
+}
+
+void Slider::OnDrag(const Pointer& pointer) {
+    const float halfWidth = SizeOnCanvas(GetObject()).x / 2;
+    SetValue(InverseLerp(-halfWidth, halfWidth, pointer.local.x));
+}
+
+void Slider::SetValue(float newValue) {
+    if (Clamp01(newValue) == value) return;
+    value = Clamp01(newValue);
+    Show();
+    onChange.Invoke(value);
+}
+
+void Slider::Show() {
+    if (fill) fill->fillAmount = value;
+    if (handle) handle->anchor.min.x = handle->anchor.max.x = value;
+}
+
+}  // namespace brakvel
