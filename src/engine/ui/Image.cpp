@@ -59,7 +59,7 @@ void Image::Draw(DrawList& list, const Element& element) {
 }
 
 void Image::DrawWhole(DrawList& list, const Rect& rect) const {
-    if (texture) list.AddQuad(rect, {{0, 0}, {1, 1}}, color, color, texture);
+    if (texture) list.AddQuad(rect, {{0, 1}, {1, 0}}, color, color, texture);
     else if (!sprite) DrawPlain(list, rect, color);
     else if (sprite->shapes.layers.empty()) DrawPanel(list, *sprite, rect, color);
     else DrawIcon(list, *sprite, rect, color);
@@ -86,7 +86,7 @@ void Image::DrawSweep(DrawList& list, const Rect& rect) const {
     }
 }
 
-Vec2 Image::NativeSize() const { return texture ? Vec2(texture->Size()) : sprite ? sprite->size : SizeOnCanvas(GetObject()); }
+Vec2 Image::NativeSize() const { return texture ? Vec2(texture->width, texture->height) : sprite ? sprite->size : SizeOnCanvas(GetObject()); }
 
 void Image::SetNativeSize() {
     if (UiRect* rect = GetObject().Get<UiRect>()) rect->size += NativeSize() - rect->Size();
