@@ -91,8 +91,10 @@ DrawStats CanvasPainter::Paint() {
 
     DrawStats stats;
     for (const DrawList::Batch& batch : gpu->list.Batches()) {
-        if (batch.texture) gpu->textures.Bind(batch.texture);
-        else glBindTexture(GL_TEXTURE_2D, gpu->atlas);
+        if (batch.texture)
+            gpu->textures.Bind(batch.texture);
+        else
+            glBindTexture(GL_TEXTURE_2D, gpu->atlas);
         glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
         stats += {batch.count / 3, 1};
     }

@@ -24,7 +24,8 @@ Atlas::Region Atlas::Pack(const Coverage& coverage) {
     const glm::ivec2 corner{shelf->used + 1, shelf->bottom + 1};
     shelf->used += size.x + 2;
     for (int row = 0; row < size.y; ++row)
-        std::copy_n(coverage.pixels.begin() + row * size.x, size.x, pixels.begin() + (corner.y + row) * side + corner.x);
+        std::copy_n(coverage.pixels.begin() + row * size.x, size.x,
+                    pixels.begin() + (corner.y + row) * side + corner.x);
     changedRows = {std::min(changedRows.first, corner.y), std::max(changedRows.second, corner.y + size.y)};
 
     const Rect texels = Rect{corner, corner + size}.Grown(0.5f);

@@ -76,7 +76,8 @@ void DrawList::CutPolygon(const Cut& cut) {
         if (fromBeyond <= 0) remainder.push_back(from);
         if (fromBeyond * toBeyond >= 0) continue;
         const float t = fromBeyond / (fromBeyond - toBeyond);
-        remainder.push_back({Lerp(from.position, to.position, t), Lerp(from.uv, to.uv, t), Lerp(from.color, to.color, t)});
+        remainder.push_back(
+            {Lerp(from.position, to.position, t), Lerp(from.uv, to.uv, t), Lerp(from.color, to.color, t)});
     }
     polygon.swap(remainder);
 }

@@ -25,7 +25,8 @@ Object* NearestControl(Object* object, Test&& test) {
 }
 
 Object* DragTaker(Object* object) {
-    return NearestControl(object, [](const auto& listener) { return listener.TakesDrags() && listener.AcceptsPointer(); });
+    return NearestControl(object,
+                          [](const auto& listener) { return listener.TakesDrags() && listener.AcceptsPointer(); });
 }
 
 bool HasKey(const Element& element, const std::string& key) {
@@ -69,14 +70,17 @@ void Fingers::Take(const PointerEvent& event) {
 
 void Fingers::Take(const KeyEvent& event) {
     const auto known = std::ranges::find(fingers, event.key, &Finger::key);
-    if (event.down && known == fingers.end()) PressShortcut(event.key);
-    else if (!event.down && known != fingers.end()) Release(known - fingers.begin(), true);
+    if (event.down && known == fingers.end())
+        PressShortcut(event.key);
+    else if (!event.down && known != fingers.end())
+        Release(known - fingers.begin(), true);
 }
 
 void Fingers::TakeWheel(const Input& input) {
     const HitTest hits(canvases.Elements());
     const Element* hit = hits.At(input.PointerPosition());
-    if (auto* view = hit ? hit->object->GetInParents<ScrollView>() : nullptr) view->ScrollBy(-input.Wheel() * wheelNotch);
+    if (auto* view = hit ? hit->object->GetInParents<ScrollView>() : nullptr)
+        view->ScrollBy(-input.Wheel() * wheelNotch);
 }
 
 void Fingers::PressShortcut(const std::string& key) {

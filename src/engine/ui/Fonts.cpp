@@ -40,7 +40,8 @@ struct Fonts::Library {
         const auto index = static_cast<size_t>(weight);
         if (faces[index]) return faces[index];
         const std::string path = folder + "/Inter-" + weightNames[index] + ".otf";
-        if (FT_New_Face(freeType, path.c_str(), 0, &faces[index])) throw ContentError(path + ": cannot be read as a font");
+        if (FT_New_Face(freeType, path.c_str(), 0, &faces[index]))
+            throw ContentError(path + ": cannot be read as a font");
         return faces[index];
     }
 

@@ -9,7 +9,8 @@ void Graphic::Describe(Fields& fields) {
 
 Task Graphic::FadeTo(float alpha, float seconds, TweenStyle style) {
     fading.Stop();
-    return fading = Tween(seconds, [this, from = color.a, alpha](float t) { color.a = Lerp(from, alpha, t); }, style);
+    return fading = Tween(
+               seconds, [this, from = color.a, alpha](float t) { color.a = Lerp(from, alpha, t); }, style);
 }
 
 }  // namespace brakvel

@@ -39,7 +39,8 @@ std::vector<Vec2> Smoothed(std::vector<Vec2> points, bool closed) {
         std::vector<Vec2> finer;
         if (!closed) finer.push_back(points.front());
         for (size_t index = 0; index + (closed ? 0 : 1) < points.size(); ++index)
-            for (const float t : {0.25f, 0.75f}) finer.push_back(Lerp(points[index], points[(index + 1) % points.size()], t));
+            for (const float t : {0.25f, 0.75f})
+                finer.push_back(Lerp(points[index], points[(index + 1) % points.size()], t));
         if (!closed) finer.push_back(points.back());
         points = std::move(finer);
     }

@@ -54,15 +54,21 @@ void Image::Draw(DrawList& list, const Element& element) {
     const Rect rect = element.LocalRect();
     if (fillAmount >= 1) return DrawWhole(list, rect);
     if (fillAmount <= 0) return;
-    if (fillFrom == FillFrom::radial) DrawSweep(list, rect);
-    else DrawLinear(list, rect);
+    if (fillFrom == FillFrom::radial)
+        DrawSweep(list, rect);
+    else
+        DrawLinear(list, rect);
 }
 
 void Image::DrawWhole(DrawList& list, const Rect& rect) const {
-    if (texture) list.AddQuad(rect, {{0, 1}, {1, 0}}, color, color, texture);
-    else if (!sprite) DrawPlain(list, rect, color);
-    else if (sprite->shapes.layers.empty()) DrawPanel(list, *sprite, rect, color);
-    else DrawIcon(list, *sprite, rect, color);
+    if (texture)
+        list.AddQuad(rect, {{0, 1}, {1, 0}}, color, color, texture);
+    else if (!sprite)
+        DrawPlain(list, rect, color);
+    else if (sprite->shapes.layers.empty())
+        DrawPanel(list, *sprite, rect, color);
+    else
+        DrawIcon(list, *sprite, rect, color);
 }
 
 void Image::DrawLinear(DrawList& list, const Rect& rect) const {
@@ -86,7 +92,9 @@ void Image::DrawSweep(DrawList& list, const Rect& rect) const {
     }
 }
 
-Vec2 Image::NativeSize() const { return texture ? Vec2(texture->width, texture->height) : sprite ? sprite->size : SizeOnCanvas(GetObject()); }
+Vec2 Image::NativeSize() const {
+    return texture ? Vec2(texture->width, texture->height) : sprite ? sprite->size : SizeOnCanvas(GetObject());
+}
 
 void Image::SetNativeSize() {
     if (UiRect* rect = GetObject().Get<UiRect>()) rect->size += NativeSize() - rect->Size();

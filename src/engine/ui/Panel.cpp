@@ -36,7 +36,8 @@ void Draw(DrawList& list, const RoundedBox& box) {
     const uint64_t radius = halfPixels(std::min({box.radius, half.x, half.y}));
     const uint64_t ring = halfPixels(box.ring), blur = halfPixels(box.blur);
     const Atlas::Region& corner = list.GetAtlas().Get({Atlas::Kind::corner, {radius, ring, blur}}, [&] {
-        return CornerCoverage(static_cast<float>(radius) / 2, static_cast<float>(ring) / 2, static_cast<float>(blur) / 2);
+        return CornerCoverage(static_cast<float>(radius) / 2, static_cast<float>(ring) / 2,
+                              static_cast<float>(blur) / 2);
     });
     if (corner.pixels.IsEmpty()) return;
 
@@ -50,7 +51,8 @@ void Draw(DrawList& list, const RoundedBox& box) {
         for (int x = 0; x < 3; ++x) {
             if (box.hollow && x == 1 && y == 1) continue;
             list.AddQuad({{stops[x].x, stops[y].y}, {stops[x + 1].x, stops[y + 1].y}},
-                         {{uvs[x].x, uvs[y].y}, {uvs[x + 1].x, uvs[y + 1].y}}, colorAt(stops[y + 1].y), colorAt(stops[y].y));
+                         {{uvs[x].x, uvs[y].y}, {uvs[x + 1].x, uvs[y + 1].y}}, colorAt(stops[y + 1].y),
+                         colorAt(stops[y].y));
         }
 }
 

@@ -56,8 +56,10 @@ float ScrollView::Offset() const { return vertical ? content->at.y : -content->a
 
 void ScrollView::SetOffset(float offset) {
     offset = Clamp(offset, 0, Range());
-    if (vertical) content->at.y = offset;
-    else content->at.x = -offset;
+    if (vertical)
+        content->at.y = offset;
+    else
+        content->at.x = -offset;
 }
 
 }  // namespace brakvel

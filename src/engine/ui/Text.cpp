@@ -39,8 +39,9 @@ void Text::Draw(DrawList& list, const Element& element) {
         const float grownPixels = grown * list.PixelsPerUnit();
         for (const auto& glyph : laidOut.glyphs) {
             const Letter& letter = glyph.letter;
-            const Atlas::Key key{Atlas::Kind::glyph, {letter.character, static_cast<uint64_t>(font),
-                static_cast<uint64_t>(pixelsPerEm * 64), static_cast<uint64_t>(grownPixels * 64)}};
+            const Atlas::Key key{Atlas::Kind::glyph,
+                                 {letter.character, static_cast<uint64_t>(font),
+                                  static_cast<uint64_t>(pixelsPerEm * 64), static_cast<uint64_t>(grownPixels * 64)}};
             const Atlas::Region& region = list.GetAtlas().Get(
                 key, [&] { return Use<Fonts>().Rasterize(font, letter.character, pixelsPerEm, grownPixels); });
             const Color own = isEdge ? edgeColor : letter.color.value_or(color.WithAlpha(1));

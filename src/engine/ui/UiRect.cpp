@@ -7,11 +7,11 @@ namespace brakvel {
 namespace {
 
 constexpr std::pair<std::string_view, Anchor> namedAnchors[] = {
-    {"topLeft", {{0, 1}, {0, 1}}},      {"top", {{0.5f, 1}, {0.5f, 1}}},          {"topRight", {{1, 1}, {1, 1}}},
-    {"left", {{0, 0.5f}, {0, 0.5f}}},   {"center", {{0.5f, 0.5f}, {0.5f, 0.5f}}}, {"right", {{1, 0.5f}, {1, 0.5f}}},
-    {"bottomLeft", {{0, 0}, {0, 0}}},   {"bottom", {{0.5f, 0}, {0.5f, 0}}},       {"bottomRight", {{1, 0}, {1, 0}}},
-    {"fill", {{0, 0}, {1, 1}}},         {"fillWidth", {{0, 0.5f}, {1, 0.5f}}},    {"fillHeight", {{0.5f, 0}, {0.5f, 1}}},
-    {"fillTop", {{0, 1}, {1, 1}}},      {"fillBottom", {{0, 0}, {1, 0}}},         {"fillLeft", {{0, 0}, {0, 1}}},
+    {"topLeft", {{0, 1}, {0, 1}}},    {"top", {{0.5f, 1}, {0.5f, 1}}},          {"topRight", {{1, 1}, {1, 1}}},
+    {"left", {{0, 0.5f}, {0, 0.5f}}}, {"center", {{0.5f, 0.5f}, {0.5f, 0.5f}}}, {"right", {{1, 0.5f}, {1, 0.5f}}},
+    {"bottomLeft", {{0, 0}, {0, 0}}}, {"bottom", {{0.5f, 0}, {0.5f, 0}}},       {"bottomRight", {{1, 0}, {1, 0}}},
+    {"fill", {{0, 0}, {1, 1}}},       {"fillWidth", {{0, 0.5f}, {1, 0.5f}}},    {"fillHeight", {{0.5f, 0}, {0.5f, 1}}},
+    {"fillTop", {{0, 1}, {1, 1}}},    {"fillBottom", {{0, 0}, {1, 0}}},         {"fillLeft", {{0, 0}, {0, 1}}},
     {"fillRight", {{1, 0}, {1, 1}}},
 };
 
@@ -59,7 +59,8 @@ Vec2 UiRect::Size() const { return SizeOnCanvas(GetObject()); }
 
 Task UiRect::MoveTo(const Vec2& target, float seconds, TweenStyle style) {
     moving.Stop();
-    return moving = Tween(seconds, [this, from = at, target](float t) { at = glm::mix(from, target, t); }, style);
+    return moving = Tween(
+               seconds, [this, from = at, target](float t) { at = glm::mix(from, target, t); }, style);
 }
 
 Task UiRect::ScaleTo(float target, float seconds, TweenStyle style) {
@@ -72,7 +73,8 @@ Task UiRect::ScaleTo(float target, float seconds, TweenStyle style) {
 
 Task UiRect::FadeTo(float target, float seconds, TweenStyle style) {
     fading.Stop();
-    return fading = Tween(seconds, [this, from = alpha, target](float t) { alpha = Lerp(from, target, t); }, style);
+    return fading = Tween(
+               seconds, [this, from = alpha, target](float t) { alpha = Lerp(from, target, t); }, style);
 }
 
 Vec2 SizeOnCanvas(const Object& object) {
