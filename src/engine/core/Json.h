@@ -67,6 +67,7 @@ public:
     void Set(std::string_view key, Json value);
     void Remove(std::string_view key);
     void Append(Json item);
+    void SetItem(size_t index, Json item);
     /// Records merge member by member; any other value of `top` replaces this one's.
     Json OverlaidWith(const Json& top) const;
 

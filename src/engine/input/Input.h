@@ -26,7 +26,7 @@ public:
     /// The mouse, or the first finger on a touch screen.
     static constexpr int primaryPointer = 0;
 
-    explicit Input(World&) {}
+    explicit Input(World& world) : time(world.time) {}
 
     void Feed(const PointerEvent& event);
     void Feed(KeyEvent event);
@@ -63,6 +63,7 @@ private:
     void TakeKeys();
     void TakePointers();
 
+    const Time& time;
     std::vector<PointerEvent> fedPointers, pointerEvents;
     std::vector<KeyEvent> fedKeys, keyEvents;
     std::vector<std::string> heldKeys;

@@ -20,7 +20,7 @@ namespace brakvel {
 /// Behaviour on an object. Its constructor only sets defaults: the fields are read after it and before `OnCreate`.
 class Component : public Tracked {
 public:
-    /// Frame and physics calls go by rising order, then by age. A class may declare its own.
+    /// Creation, frame and physics calls go by rising order, then by age. A class may declare its own.
     static constexpr int callOrder = 0;
 
     virtual void Describe(Fields&) {}
@@ -107,13 +107,14 @@ const ComponentType& TypeOf() {
     using Inherited = void (Component::*)();
     static const ComponentType type{
         []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
-        [](const Component& component) { return dynamic_cast<const T*>(&component) != nullptr; },
-        T::callOrder,
-        !requires { requires std::same_as<decltype(&T::OnPhysicsStep), Inherited>; },
-        !requires { requires std::same_as<decltype(&T::OnFrame), Inherited>; },
-        !requires { requires std::same_as<decltype(&T::OnLateFrame), Inherited>; },
-    };
-    return type;
+        [](const Component& component) { return dynamic_cast<const T*>(&component) != nullptr; }, T::callOrder,
+        !requires {requires std::same_as<decltype(&T::OnPhysicsStep), Inherited>;
+}
+, !requires { requires std::same_as<decltype(&T::OnFrame), Inherited>; }
+, !requires { requires std::same_as<decltype(&T::OnLateFrame), Inherited>; }
+,
+};  // namespace brakvel
+return type;
 }
 
 }  // namespace brakvel

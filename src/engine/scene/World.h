@@ -146,6 +146,7 @@ private:
     [[noreturn]] static void FailMissing(const std::type_info& type);
     void Keep(size_t key, std::shared_ptr<void> facility, System* system);
 
+    static void RefreshInOrder(std::vector<Component*>& components);
     void RunPhysicsSteps();
     void RunSystems(Phase phase);
     void RunStarts();

@@ -1,0 +1,67 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+
+namespace brakvel {
+namespace {
+
+constexpr int smallestSide = 64, largestSide = 8192;
+
+Vec2 ParseSize(const std::string& text) {
+    int width = 0, height = 0;
+    char rest = 0;
+    if (std::sscanf(text.c_str(), "%5dx%5d%c", &width, &height, &rest) != 2 || std::min(width, height) < smallestSide ||
+        std::max(width, height) > largestSide)
+        throw CLI::ValidationError("--size", "expected WIDTHxHEIGHT, each from 64 to 8192, such as 1280x720");
+    return {width, height};
+}
+
+}  // namespace
+
+CommandLine::CommandLine(const std::string& description) : parser(std::make_unique<CLI::App>(description)) {}
+
+CommandLine::~CommandLine() = default;
+
+void CommandLine::AddGameOptions(GameOptions& options) {
+    Add("--data-dir", options.dataFolder, "Where the save and the logs live (default: your data folder)");
+    Add("--scene", options.scene, "Open this scene at once, in place of the loading screen");
+    parser->add_option_function<std::string>(
+        "--size", [&options](const std::string& text) { options.size = ParseSize(text); },
+        "The picture's size, WxH (default: 1280x720)");
+    parser->add_option("--services", options.servicesFile, "Settings of the local service providers")
+        ->check(CLI::ExistingFile);
+}
+
+void CommandLine::Add(const std::string& name, std::string& value, const std::string& help) {
+    parser->add_option(name, value, help);
+}
+
+void CommandLine::Add(const std::string& name, std::vector<std::string>& values, const std::string& help) {
+    parser->add_option(name, values, help)->allow_extra_args(false);
+}
+
+void CommandLine::Add(const std::string& name, uint64_t& value, const std::string& help) {
+    parser->add_option(name, value, help)->capture_default_str();
+}
+
+void CommandLine::Add(const std::string& name, double& value, const std::string& help) {
+    parser->add_option(name, value, help)->capture_default_str();
+}
+
+void CommandLine::AddFlag(const std::string& name, bool& value, const std::string& help) {
+    parser->add_flag(name, value, help);
+}
+
+int CommandLine::Run(int argc, char** argv, const std::function<int()>& program) {
+    try {
+        parser->parse(argc, argv);
+        return program();
+    } catch (const CLI::Success& request) {
+        return parser->exit(request);
+    } catch (const std::exception& error) {
+        std::cerr << std::filesystem::path(argv[0]).filename().string() << ": " << error.what() << '\n';
+        return dynamic_cast<const CLI::ParseError*>(&error) ? 2 : 1;
+    }
+}
+
+}  // namespace brakvel

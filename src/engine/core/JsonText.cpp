@@ -1,0 +1,154 @@
+// Json to and from text.
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/core/Format.h"
+#include "engine/core/Json.h"
+
+namespace brakvel {
+namespace {
+
+using LibraryJson = nlohmann::ordered_json;
+
+/// Counts lines as the parser takes characters.
+struct LineCount {
+    int current = 1;
+    int ofLastToken = 1;
+};
+
+struct CountingIterator {
+    using iterator_category = std::input_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char*;
+    using reference = char;
+
+    char operator*() const { return *at; }
+    CountingIterator& operator++() {
+        if (*at == '\n') ++lines->current;
+        if (*at > ' ') lines->ofLastToken = lines->current;
+        ++at;
+        return *this;
+    }
+    bool operator==(const CountingIterator&) const = default;
+
+    const char* at;
+    LineCount* lines;
+};
+
+LibraryJson ToLibrary(const Json& value) {
+    if (value.IsBool()) return value.AsBool();
+    if (value.IsString()) return value.AsString();
+    if (value.IsNumber()) {
+        const double number = value.AsDouble();
+        const bool whole = number == std::floor(number) && std::abs(number) < 1e15;
+        return whole ? LibraryJson(static_cast<int64_t>(number)) : LibraryJson(number);
+    }
+    LibraryJson result;
+    if (value.IsList()) {
+        result = LibraryJson::array();
+        for (const Json& item : value.Items()) result.push_back(ToLibrary(item));
+    } else if (value.IsRecord()) {
+        result = LibraryJson::object();
+        for (const auto& [key, member] : value.Members()) result[key] = ToLibrary(member);
+    }
+    return result;
+}
+
+}  // namespace
+
+/// Receives the parser's events, under the names that the parser gives them.
+class JsonBuilder {
+public:
+    explicit JsonBuilder(std::string_view source) : source(std::make_shared<const std::string>(source)) {}
+
+    Json Build(std::string_view text) {
+        LibraryJson::sax_parse(CountingIterator{text.data(), &lines},
+                               CountingIterator{text.data() + text.size(), &lines}, this,
+                               LibraryJson::input_format_t::json, /*strict=*/true, /*ignore_comments=*/true);
+        return result;
+    }
+
+    bool null() { return Add(Located({})); }
+    bool boolean(bool value) { return Add(Located(value)); }
+    bool number_integer(int64_t value) { return Add(Located(value)); }
+    bool number_unsigned(uint64_t value) { return Add(Located(static_cast<double>(value))); }
+    bool number_float(double value, const std::string&) { return Add(Located(value)); }
+    bool string(std::string& value) { return Add(Located(value)); }
+    bool binary(LibraryJson::binary_t&) { return false; }
+    bool start_object(size_t) { return Open(Json::Record()); }
+    bool start_array(size_t) { return Open(Json::List()); }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+
+    bool key(std::string& name) {
+        if (open.back().value.Find(name)) Located({}).Fail(Format("\"{}\" stands twice", name));
+        open.back().key = name;
+        return true;
+    }
+
+    bool parse_error(size_t, const std::string&, const std::exception& error) {
+        const std::string_view message = error.what();
+        const size_t detail = message.find(": ");
+        Located({}).Fail(detail == message.npos ? message : message.substr(detail + 2));
+    }
+
+private:
+    static constexpr size_t deepestNesting = 100;
+
+    struct Container {
+        Json value;
+        std::string key;
+    };
+
+    Json Located(Json value) const {
+        value.source = source;
+        value.line = lines.ofLastToken;
+        return value;
+    }
+
+    bool Add(Json value) {
+        if (open.empty())
+            result = std::move(value);
+        else if (open.back().value.IsList())
+            open.back().value.Append(std::move(value));
+        else
+            open.back().value.Set(open.back().key, std::move(value));
+        return true;
+    }
+
+    bool Open(Json container) {
+        if (open.size() == deepestNesting) Located({}).Fail("nested too deeply");
+        open.push_back({Located(std::move(container)), {}});
+        return true;
+    }
+
+    bool Close() {
+        Json finished = std::move(open.back().value);
+        open.pop_back();
+        return Add(std::move(finished));
+    }
+
+    std::shared_ptr<const std::string> source;
+    LineCount lines;
+    std::vector<Container> open;
+    Json result;
+};
+
+Json Json::Parse(std::string_view text, std::string_view source) { return JsonBuilder(source).Build(text); }
+
+Json Json::ParseFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) throw ContentError(Format("{}: the file cannot be read", path));
+    std::ostringstream text;
+    text << file.rdbuf();
+    return Parse(text.view(), path);
+}
+
+std::string Json::Dump(int indent) const {
+    return ToLibrary(*this).dump(indent, ' ', false, LibraryJson::error_handler_t::replace);
+}
+
+}  // namespace brakvel

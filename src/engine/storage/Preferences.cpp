@@ -1,0 +1,88 @@
+#include "engine/storage/Preferences.h"
+
+#include "engine/core/Log.h"
+#include "engine/storage/SaveFile.h"
+
+namespace brakvel {
+namespace {
+
+constexpr double retrySeconds = 5;
+
+template <class T>
+const T* As(const Preferences::Value* value) {
+    return value ? std::get_if<T>(value) : nullptr;
+}
+
+}  // namespace
+
+Preferences::Preferences(World& world) : time(world.time) {
+    if (world.settings.dataFolder.empty()) return;
+    file = std::make_unique<SaveFile>(world.settings.dataFolder);
+    try {
+        values = file->ReadAll();
+    } catch (const SaveFile::Error& error) {
+        // Playing on without a save that may be sound would end in overwriting it.
+        if (!error.damaged)
+            throw std::runtime_error(
+                Format("the save in {} cannot be read: {}", world.settings.dataFolder, error.what()));
+        Log::Error("The save is damaged ({}). It is kept as {}, and the game starts anew.", error.what(),
+                   file->MoveAside().string());
+        startedAnew = true;
+    }
+}
+
+Preferences::~Preferences() { Commit(); }
+
+const Preferences::Value* Preferences::Find(std::string_view key) const {
+    const auto found = values.find(key);
+    return found == values.end() ? nullptr : &found->second;
+}
+
+int Preferences::GetInt(std::string_view key, int fallback) const {
+    const int* value = As<int>(Find(key));
+    return value ? *value : fallback;
+}
+
+int Preferences::GetIndex(std::string_view key, size_t count) const {
+    const int index = GetInt(key);
+    return index >= 0 && static_cast<size_t>(index) < count ? index : 0;
+}
+
+float Preferences::GetFloat(std::string_view key, float fallback) const {
+    const float* value = As<float>(Find(key));
+    return value && std::isfinite(*value) ? *value : fallback;
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
+    const std::string* value = As<std::string>(Find(key));
+    return value ? *value : std::string(fallback);
+}
+
+void Preferences::Set(std::string_view key, Value value) {
+    if (const float* number = As<float>(&value); number && !std::isfinite(*number))
+        return Log::Error("\"{}\" is not stored: {} is no number", key, *number);
+    if (const Value* present = Find(key); present && *present == value) return;
+    values.insert_or_assign(std::string(key), std::move(value));
+    changed.emplace(key);
+}
+
+void Preferences::Delete(std::string_view key) {
+    if (values.erase(std::string(key)) > 0) changed.emplace(key);
+}
+
+void Preferences::Run(Phase phase) {
+    if (phase == Phase::commit && time.realNow >= nextAttempt) Commit();
+}
+
+void Preferences::Commit() {
+    if (changed.empty()) return;
+    try {
+        if (file) file->Write(values, changed);
+        changed.clear();
+    } catch (const SaveFile::Error& error) {
+        Log::Error("The save cannot be written ({}); it will be tried again.", error.what());
+        nextAttempt = time.realNow + retrySeconds;
+    }
+}
+
+}  // namespace brakvel

@@ -1,0 +1,142 @@
+#include "engine/storage/SaveFile.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include "engine/core/Format.h"
+
+namespace brakvel {
+namespace {
+
+int Checked(sqlite3* database, int result) {
+    if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
+    // A plain error from our fixed statements means that the table is not ours.
+    throw SaveFile::Error(sqlite3_errmsg(database),
+                          result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR);
+}
+
+}  // namespace
+
+class SaveFile::Statement {
+public:
+    Statement(sqlite3* database, const char* sql) : database(database) {
+        Checked(database, sqlite3_prepare_v2(database, sql, -1, &statement, nullptr));
+    }
+    Statement(const Statement&) = delete;
+    ~Statement() { sqlite3_finalize(statement); }
+
+    /// True when it has come to a row.
+    bool Step() { return Checked(database, sqlite3_step(statement)) == SQLITE_ROW; }
+
+    Statement& Bind(const Preferences::Value& value) {
+        ++bound;
+        if (const auto* text = std::get_if<std::string>(&value))
+            Checked(database,
+                    sqlite3_bind_text64(statement, bound, text->data(), text->size(), SQLITE_TRANSIENT, SQLITE_UTF8));
+        else if (const auto* whole = std::get_if<int>(&value))
+            Checked(database, sqlite3_bind_int(statement, bound, *whole));
+        else
+            Checked(database, sqlite3_bind_double(statement, bound, std::get<float>(value)));
+        return *this;
+    }
+
+    std::string Text(int column) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        return text ? std::string(text, sqlite3_column_bytes(statement, column)) : "";
+    }
+
+    Preferences::Value Value(int column) {
+        switch (sqlite3_column_type(statement, column)) {
+            case SQLITE_INTEGER: return sqlite3_column_int(statement, column);
+            case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(statement, column));
+            default: return Text(column);
+        }
+    }
+
+private:
+    sqlite3* database;
+    sqlite3_stmt* statement = nullptr;
+    int bound = 0;
+};
+
+SaveFile::SaveFile(std::filesystem::path dataFolder) : folder(std::move(dataFolder)), path(folder / "save.db") {
+    LockFolder();
+}
+
+SaveFile::~SaveFile() {
+    Close();
+    if (lockFile >= 0) close(lockFile);
+}
+
+void SaveFile::LockFolder() {
+    if (lockFile >= 0) return;
+    std::error_code ignored;  // a folder that cannot be made shows when the save is written
+    std::filesystem::create_directories(folder, ignored);
+    lockFile = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (lockFile < 0 || flock(lockFile, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
+    close(std::exchange(lockFile, -1));
+    throw Error(Format("another game is already using the data folder {}", folder.string()), false);
+}
+
+void SaveFile::Open() {
+    if (database) return;
+    LockFolder();
+    const int result = sqlite3_open(path.c_str(), &database);
+    Checked(database, result);
+    // With a write-ahead log a commit survives the death of the process without waiting for the disk.
+    Statement(database, "PRAGMA synchronous = NORMAL").Step();
+    if (sqlite3_db_readonly(database, "main") != 1) Statement(database, "PRAGMA journal_mode = WAL").Step();
+    Statement(database, "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value NOT NULL)").Step();
+}
+
+void SaveFile::Close() { sqlite3_close(std::exchange(database, nullptr)); }
+
+SaveFile::Values SaveFile::ReadAll() {
+    std::error_code ignored;
+    if (!std::filesystem::exists(path, ignored)) return {};
+    try {
+        Open();
+        if (Statement check(database, "PRAGMA integrity_check(1)"); check.Step() && check.Text(0) != "ok")
+            throw Error(check.Text(0), true);
+        Values values;
+        for (Statement rows(database, "SELECT key, value FROM preferences"); rows.Step();)
+            values[rows.Text(0)] = rows.Value(1);
+        return values;
+    } catch (const Error&) {
+        // Closing must not write the log into a file that is to be kept as it was found.
+        if (database) sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        Close();
+        throw;
+    }
+}
+
+void SaveFile::Write(const Values& values, const std::set<std::string>& keys) {
+    try {
+        Open();
+        Statement(database, "BEGIN IMMEDIATE").Step();
+        for (const std::string& key : keys) {
+            if (const auto entry = values.find(key); entry != values.end())
+                Statement(database, "REPLACE INTO preferences VALUES (?, ?)").Bind(key).Bind(entry->second).Step();
+            else
+                Statement(database, "DELETE FROM preferences WHERE key = ?").Bind(key).Step();
+        }
+        Statement(database, "COMMIT").Step();
+    } catch (const Error&) {
+        Close();  // rolls back
+        throw;
+    }
+}
+
+std::filesystem::path SaveFile::MoveAside() {
+    std::filesystem::path aside;
+    for (int number = 1; aside.empty() || std::filesystem::exists(aside); ++number)
+        aside = folder / Format("save.damaged-{}.db", number);
+    for (const char* companion : {"-wal", "-shm", ""})
+        if (std::filesystem::exists(path.string() + companion))
+            std::filesystem::rename(path.string() + companion, aside.string() + companion);
+    return aside;
+}
+
+}  // namespace brakvel

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+
+#include "engine/storage/Preferences.h"
+
+struct sqlite3;
+
+namespace brakvel {
+
+/// The save on disk, an SQLite table of keys and values. It keeps its folder locked against a second game.
+class SaveFile {
+public:
+    using Values = std::map<std::string, Preferences::Value, std::less<>>;
+
+    struct Error : std::runtime_error {
+        Error(const std::string& message, bool damaged) : runtime_error(message), damaged(damaged) {}
+        bool damaged;  ///< the file is no save, as against one that cannot be reached just now
+    };
+
+    /// Throws when another game holds the folder.
+    explicit SaveFile(std::filesystem::path folder);
+    SaveFile(const SaveFile&) = delete;
+    ~SaveFile();
+
+    /// Empty when there is no save yet. Throws Error.
+    Values ReadAll();
+    /// One transaction; a key that `values` lacks is deleted. Throws Error.
+    void Write(const Values& values, const std::set<std::string>& keys);
+    /// Gives the file a name that nothing else has, and returns it.
+    std::filesystem::path MoveAside();
+
+private:
+    class Statement;
+
+    void LockFolder();
+    void Open();
+    void Close();
+
+    std::filesystem::path folder, path;
+    int lockFile = -1;
+    sqlite3* database = nullptr;
+};
+
+}  // namespace brakvel
