@@ -18,7 +18,9 @@ function(brakvel_layer name)
   file(CREATE_LINK ${folder} ${root}/${name} SYMBOLIC)
   target_include_directories(${name} PUBLIC ${root})
 
-  target_link_libraries(${name} PUBLIC ${LAYER_ABOVE} PRIVATE ${LAYER_LIBRARIES} INTERFACE $<TARGET_OBJECTS:${name}>)
+  target_link_libraries(${name} PUBLIC ${LAYER_ABOVE} PRIVATE ${LAYER_LIBRARIES})
+  # An object library's code reaches only those who link it directly.
+  set_property(TARGET ${name} PROPERTY INTERFACE_LINK_LIBRARIES_DIRECT ${LAYER_ABOVE})
 endfunction()
 
 function(brakvel_program name)
