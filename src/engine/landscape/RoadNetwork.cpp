@@ -8,7 +8,7 @@ namespace brakvel {
 
 namespace {
 
-constexpr float stationStep = 3.5f;  // metres
+constexpr float stationStep = 3;  // metres
 constexpr float longestStep = 15;    // on a level straight
 constexpr float endReach = 10;       // an end this near to another road joins it
 constexpr float shortestStub = 25;   // less than this beyond a road's last junction is only an overshoot

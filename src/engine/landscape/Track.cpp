@@ -1,45 +1,11 @@
 #include "engine/landscape/Track.h"
 
+#include "engine/core/Json.h"
+#include "engine/core/Spline.h"
+
 namespace brakvel {
 
 namespace {
-
-constexpr float arcStep = 7;       // degrees that a bend turns from one station to the next, at most
-constexpr float samePlace = 0.05f;  // metres
-
-/// The arc that replaces a corner, reaching no further than `room` along either leg.
-void AppendBend(std::vector<Vec2>& line, const Vec2& corner, const Vec2& in, const Vec2& out, float bend, float room,
-                float step) {
-    const float turn = WrapAngle(YawOf(out) - YawOf(in));
-    const float halfTangent = std::tan(Radians(std::abs(turn)) / 2);
-    const float reach = std::min(bend * halfTangent, room);
-    if (reach < samePlace) return line.push_back(corner);
-
-    const float radius = Sign(turn) * reach / halfTangent;
-    const Vec2 center = corner - in * reach + RightOf(in) * radius;
-    const int pieces = static_cast<int>(std::ceil(std::max(std::abs(turn) / arcStep, Radians(turn) * radius / step)));
-    for (int piece = 0; piece <= pieces; ++piece)
-        line.push_back(center - RightOf(HeadingOf(YawOf(in) + turn * piece / pieces)) * radius);
-}
-
-std::vector<Vec2> Rounded(const std::vector<Vec2>& corners, float bend, bool closed, float step) {
-    const size_t count = corners.size();
-    std::vector<Vec2> line;
-    for (size_t index = 0; index < count; ++index) {
-        if (!closed && (index == 0 || index + 1 == count)) {
-            line.push_back(corners[index]);
-            continue;
-        }
-        const Vec2 in = corners[index] - corners[(index + count - 1) % count];
-        const Vec2 out = corners[(index + 1) % count] - corners[index];
-        // Two bends share the leg between them; an end leaves its whole leg to one.
-        const float roomBefore = Length(in) / (!closed && index == 1 ? 1 : 2);
-        const float roomAfter = Length(out) / (!closed && index + 2 == count ? 1 : 2);
-        AppendBend(line, corners[index], Normalized(in), Normalized(out), bend, std::min(roomBefore, roomAfter), step);
-    }
-    if (closed) line.push_back(line.front());
-    return line;
-}
 
 void Measure(std::vector<Station>& stations) {
     stations.front().along = 0;
@@ -62,15 +28,13 @@ void Aim(std::vector<Station>& stations, bool closed) {
 
 Track Track::Through(const std::vector<Vec2>& corners, float bend, bool closed, float step) {
     Track track{.stations = {}, .closed = closed};
-    const std::vector<Vec2> line = Rounded(corners, bend, closed, step);
-    track.stations.push_back({AtHeight(line.front(), 0)});
-    for (const Vec2& to : line) {
-        const Vec2 from = InPlan(track.stations.back().position);
-        const int pieces = static_cast<int>(std::ceil((brakvel::Length(to - from) - samePlace) / step));
-        for (int piece = 1; piece <= pieces; ++piece)
-            track.stations.push_back({AtHeight(Lerp(from, to, static_cast<float>(piece) / pieces), 0)});
-    }
-    if (track.stations.size() < 2) track.stations.push_back({track.stations.front().Aside(samePlace)});
+    std::vector<Vec3> level;
+    for (const Vec2& corner : corners) level.push_back(AtHeight(corner, 0));
+    const Spline spline = Spline::Rounded(level, bend, closed);
+    if (spline.Length() <= 0) throw ContentError("a line needs two points that lie apart");
+    const int pieces = static_cast<int>(std::ceil(spline.Length() / step));
+    for (int piece = 0; piece <= pieces; ++piece)
+        track.stations.push_back({spline.EvaluatePosition(static_cast<float>(piece) / pieces)});
     Measure(track.stations);
     Aim(track.stations, closed);
     return track;
@@ -106,6 +70,14 @@ Track Track::Shifted(float offset) const {
     for (Station& station : shifted.stations) station.position = station.Aside(offset);
     Measure(shifted.stations);
     return shifted;
+}
+
+Track Track::Reversed() const {
+    Track reversed = *this;
+    std::ranges::reverse(reversed.stations);
+    for (Station& station : reversed.stations) station = station.Reversed();
+    Measure(reversed.stations);
+    return reversed;
 }
 
 float Track::Nearest(const Vec2& point) const {

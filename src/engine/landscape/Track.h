@@ -30,6 +30,7 @@ struct Track {
     Track Between(float from, float to) const;
     /// The parallel line so many metres to the right.
     Track Shifted(float offset) const;
+    Track Reversed() const;
     /// The distance along it at which it comes nearest to the point.
     float Nearest(const Vec2& point) const;
     /// Drops the stations that lie on a straight between their neighbours, up to a gap of `step` metres.

@@ -1,0 +1,167 @@
+#include "engine/landscape/Layouts.h"
+
+#include "engine/landscape/Landscape.h"
+
+namespace brakvel {
+
+namespace {
+
+constexpr float lotSearchStep = 1.5f;  // metres
+constexpr float steepestLot = 4.5f;    // metres that the ground may fall across a lot
+constexpr float groveSize = 55;
+
+float Draw(Random& random, const Vec2& range) { return random.Range(range.x, range.y); }
+
+void Stand(Site& site, const Prop& prop, const Pose& pose) {
+    prop.Build(site.builder, pose, site.random);
+    site.land.Claim(Region::Circle(InPlan(pose.position), prop.room * pose.scale.x));
+}
+
+/// The lowest and the highest ground under a lot, when a house can stand there.
+std::optional<Vec2> Survey(const Landscape& land, const Region& lot) {
+    Vec2 range{infinity, -infinity};
+    for (size_t side = 0; side < lot.points.size(); ++side)
+        for (const float share : {0.f, 0.5f}) {
+            const Vec2 point = Lerp(lot.points[side], lot.points[(side + 1) % lot.points.size()], share);
+            if (!land.IsDry(point) || land.Roads().Near(point).beyondEdge < 0) return {};
+            const float height = land.HeightAt(point);
+            range = {std::min(range.x, height), std::max(range.y, height)};
+        }
+    if (range.y - range.x > steepestLot || land.IsClaimed(lot)) return {};
+    return range;
+}
+
+/// Builds a house that begins so far along the line, and says how much of the line it takes.
+std::optional<float> TryHouse(Site& site, const Houses& houses, const Track& line, float along) {
+    constexpr float clearance = 0.2f;  // metres kept from the pavement and the neighbours
+    const HouseStyle& style = *site.random.Pick(houses.styles);
+    const float room = line.Length() - along;
+    if (room < style.width.x) return {};
+    const Vec2 size{std::min(Draw(site.random, style.width), room), Draw(site.random, style.depth)};
+    const Station station = line.At(along + size.x / 2);
+    const Vec2 back = RightOf(station.direction);
+    const Vec2 front = InPlan(station.position) + back * (Draw(site.random, style.setback) + clearance);
+    if (!houses.Admits(front + back * size.y / 2.f)) return {};
+
+    const Region footprint = Region::Rectangle(front + back * size.y / 2.f, size, YawOf(-back));
+    const std::optional<Vec2> ground = Survey(site.land, footprint);
+    if (!ground) return {};
+    site.land.Claim(footprint);
+    const float door = std::max(site.land.HeightAt(front), station.position.y);
+    const int floors = site.random.Range(RoundToInt(style.floors.x), RoundToInt(style.floors.y) + 1);
+    site.builder.frame = {AtHeight(front, door), Euler(0, YawOf(-back), 0)};
+    BuildHouse(site.builder, style, {size.x, size.y, floors, door - ground->x + 0.5f, site.lights}, site.random);
+    return size.x + Draw(site.random, style.gap) + clearance / 10;
+}
+
+}  // namespace
+
+void Frontage::Describe(Fields& fields) {
+    FIELD(in);
+    FIELD(along);
+    FIELD_IN(bend, 0, 1000);
+    FIELD(closed);
+}
+
+std::vector<Track> Frontage::Lines(const Landscape& land) const {
+    if (!along.empty()) return {land.Drape(along, bend, closed)};
+    std::vector<Track> lines;
+    for (const RoadNetwork::Stretch& stretch : land.Roads().Stretches())
+        for (const Track& way : {stretch.track, stretch.track.Reversed()}) {
+            lines.push_back(way.Shifted(stretch.style->Reach()));
+            for (Station& station : lines.back().stations) station.position.y += stretch.style->kerbHeight;
+        }
+    return lines;
+}
+
+void Houses::Describe(Fields& fields) {
+    Frontage::Describe(fields);
+    REQUIRED(styles);
+}
+
+void Houses::Build(Site& site) const {
+    constexpr float sensing = 30;  // metres; no lot lies further than this from its line
+    for (const Track& line : Lines(site.land))
+        for (float along = 0; along < line.Length();) {
+            const float beyond = in ? in->DistanceTo(InPlan(line.At(along).position)) - sensing : 0;
+            along += beyond > 0 ? beyond + lotSearchStep : TryHouse(site, *this, line, along).value_or(lotSearchStep);
+        }
+}
+
+void Row::Describe(Fields& fields) {
+    Frontage::Describe(fields);
+    REQUIRED(props);
+    FIELD_IN(every, 0.5, 1000);
+    FIELD(offset);
+    FIELD(turn);
+    FIELD_IN(chance, 0, 1);
+    FIELD(joined);
+}
+
+void Row::Build(Site& site) const {
+    const bool byRoad = along.empty();
+    for (const Track& edge : Lines(site.land)) {
+        const Track line = edge.Shifted(offset);
+        const int count = RoundToInt(line.Length() / every);
+        for (int index = 0; index < count; ++index) {
+            const Vec2 from = InPlan(line.At(line.Length() * index / count).position);
+            const Vec2 to = InPlan(line.At(line.Length() * (index + 1) / count).position);
+            const Station station = line.At(line.Length() * (index + 0.5f) / count);
+            const Vec2 point = joined ? (from + to) / 2.f : InPlan(station.position);
+            const Prop& prop = *props.at(index % props.size());
+            if (!Admits(point) || !site.random.Chance(chance)) continue;
+            if (byRoad ? site.land.IsClaimed(Region::Circle(point, prop.room)) : site.land.Roads().Near(point).beyondKerb < 0)
+                continue;
+
+            Pose pose{site.land.OnGround(point), Euler(0, YawOf(station.direction) - 90 + turn, 0)};
+            if (joined) {
+                const Vec3 start = site.land.OnGround(from), span = site.land.OnGround(to) - start;
+                const Vec3 front = Cross(Normalized(span), upAxis);
+                pose = {start + span / 2.f, LookRotation(front, Cross(front, span)), {Length(span) / every, 1, 1}};
+            }
+            Stand(site, prop, pose);
+        }
+    }
+}
+
+void Scatter::Describe(Fields& fields) {
+    REQUIRED(props);
+    REQUIRED(in);
+    FIELD_IN(spacing, 1, 1000);
+    FIELD_IN(groves, 0, 1);
+    FIELD(roadGap);
+    FIELD_IN(steepest, 0, 90);
+    FIELD(above);
+    FIELD(below);
+}
+
+void Scatter::Build(Site& site) const {
+    const Landscape& land = site.land;
+    const Vec2 low = in.Lowest(), high = in.Highest();
+    for (float z = low.y; z < high.y; z += spacing)
+        for (float x = low.x; x < high.x; x += spacing) {
+            const Vec2 point{x + site.random.Value() * spacing, z + site.random.Value() * spacing};
+            const Prop& prop = *site.random.Pick(props);
+            if (!in.Holds(point) || Undulation(point, groveSize) < Lerp(-1.f, 0.3f, groves)) continue;
+            if (!land.IsDry(point) || land.SlopeAt(point) > steepest) continue;
+            if (land.Roads().Near(point).beyondEdge < roadGap || land.IsClaimed(Region::Circle(point, prop.room))) continue;
+            const Vec3 foot = land.OnGround(point);
+            if (foot.y > above && foot.y < below) Stand(site, prop, {foot, Euler(0, site.random.Range(0.f, 360.f), 0)});
+        }
+}
+
+void Placing::Describe(Fields& fields) {
+    REQUIRED(prop);
+    REQUIRED(at);
+    FIELD(y);
+    FIELD_IN(scale, 0.01, 100);
+}
+
+void Placing::Build(Site& site) const {
+    for (const Vec3& place : at) {
+        const Vec2 point{place};
+        Stand(site, *prop, {AtHeight(point, y.value_or(site.land.HeightAt(point))), Euler(0, place.z, 0), Vec3{scale}});
+    }
+}
+
+}  // namespace brakvel

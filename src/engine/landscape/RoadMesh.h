@@ -1,0 +1,14 @@
+#pragma once
+
+namespace brakvel {
+
+class RoadNetwork;
+class SceneryBuilder;
+struct Marking;
+struct Track;
+
+void BuildRoads(SceneryBuilder& builder, const RoadNetwork& roads);
+/// Paints a line along a track that lies on the ground.
+void BuildMarking(SceneryBuilder& builder, const Track& track, const Marking& marking);
+
+}  // namespace brakvel
