@@ -1,6 +1,5 @@
 #include "game/world/CheckPoint.h"
 
-#include "engine/physics/Collider.h"
 #include "engine/render/Outline.h"
 #include "game/world/CheckPointManager.h"
 
@@ -13,8 +12,8 @@ void CheckPoint::Describe(Fields& fields) {
     REQUIRED(outline);
 }
 
-void CheckPoint::OnTriggerEnter(Collider& other) {
-    if (!other.GetObject().HasTag("Player")) return;
+void CheckPoint::OnTriggerEnter(const Touch& other) {
+    if (!other.HasTag("Player")) return;
     CheckPointManager::instance->SetCurrentCheckPoint(index);
     Disable();
 }

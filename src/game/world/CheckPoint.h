@@ -11,7 +11,7 @@ class Outline;
 class CheckPoint : public Component, public ContactListener {
 public:
     void Describe(Fields& fields) override;
-    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerEnter(const Touch& other) override;
 
     void Enable() { Show(true); }
     void Disable() { Show(false); }

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace brakvel {
+
+/// Something that a `CheckActive` zone sets going.
+class ActiveAction : public Component {
+public:
+    virtual void PerformAction();
+};
+
+}  // namespace brakvel

@@ -1,0 +1,7 @@
+#include "game/world/Spark.h"
+
+namespace brakvel {
+
+BRAKVEL_COMPONENT(Spark);
+
+}  // namespace brakvel
