@@ -5,12 +5,10 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/Axis.h"
 #include "engine/core/Math.h"
 
 namespace brakvel {
-
-enum class Axis { x, y, z };
-constexpr auto EnumNames(Axis) { return std::array{"x", "y", "z"}; }
 
 /// A loop of points, anticlockwise when it is drawn with x right and y up and the next ring lies towards +z.
 using Ring = std::vector<Vec3>;

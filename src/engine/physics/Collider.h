@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Axis.h"
 #include "engine/physics/PhysicMaterial.h"
 #include "engine/scene/Component.h"
 
@@ -62,9 +63,6 @@ public:
 private:
     Shape MakeShape(const Vec3& scale, bool convex) const override;
 };
-
-enum class Axis { x, y, z };
-constexpr auto EnumNames(Axis) { return std::array{"x", "y", "z"}; }
 
 class CapsuleCollider : public Collider {
 public:
