@@ -72,7 +72,8 @@ private:
         const bool front = side == 0;
         const float glazed = front ? length : length * 0.8f;
         if (front)
-            builder.Panel({-length / 2, groundStorey - 0.25f}, {length / 2, groundStorey}, layer, Inlay(style.trim, Reach::middle));
+            builder.Panel({-length / 2, groundStorey - 0.25f}, {length / 2, groundStorey}, layer,
+                          Inlay(style.trim, Reach::middle));
         for (int floor = front && hasShop; floor < lot.floors; ++floor)
             for (int bay = 0; bay < Bays(glazed); ++bay) {
                 const bool middleBay = front && bay == Bays(glazed) / 2;
@@ -98,8 +99,10 @@ private:
     void AddBalcony(const Vec2& foot) {
         const Vec3 low{foot.x - 1.3f, foot.y - 0.1f, 0}, high{foot.x + 1.3f, foot.y + 0.8f, 0.9f};
         builder.Box(low, high, Fitting(style.trim, Reach::near));
-        builder.Face({low, {high.x, low.y, 0}, {high.x, low.y, high.z}, {low.x, low.y, high.z}}, Inlay(wall * 0.8f, Reach::near));
-        builder.Panel({low.x + 0.15f, low.y + 0.25f}, {high.x - 0.15f, high.y - 0.15f}, high.z + layer, Inlay(accent, Reach::near));
+        builder.Face({low, {high.x, low.y, 0}, {high.x, low.y, high.z}, {low.x, low.y, high.z}},
+                     Inlay(wall * 0.8f, Reach::near));
+        builder.Panel({low.x + 0.15f, low.y + 0.25f}, {high.x - 0.15f, high.y - 0.15f}, high.z + layer,
+                      Inlay(accent, Reach::near));
     }
 
     void AddDoor(float x) {
@@ -123,11 +126,13 @@ private:
     void AddAwning(float half) {
         constexpr float top = 3.45f, hem = 2.85f, out = 1.3f, valance = 0.25f;
         const auto addCloth = [&](float from, float to, float lift, const Paint& paint) {
-            builder.Floor({from, top + lift, 0}, {to, top + lift, 0}, {to, hem + lift, out}, {from, hem + lift, out}, paint);
+            builder.Floor({from, top + lift, 0}, {to, top + lift, 0}, {to, hem + lift, out}, {from, hem + lift, out},
+                          paint);
             builder.Panel({from, hem - valance}, {to, hem + lift}, out + lift, paint);
         };
         addCloth(-half, half, 0, Fitting(accent, Reach::middle));
-        builder.Face({{-half, top, 0}, {half, top, 0}, {half, hem, out}, {-half, hem, out}}, Inlay(accent * 0.8f, Reach::near));
+        builder.Face({{-half, top, 0}, {half, top, 0}, {half, hem, out}, {-half, hem, out}},
+                     Inlay(accent * 0.8f, Reach::near));
         if (style.tower) return;
         const int stripes = static_cast<int>(half * 1.3f) * 2 + 1;
         for (int stripe = 1; stripe < stripes; stripe += 2)

@@ -25,8 +25,8 @@ struct HouseStyle {
     std::vector<Color> accents;  ///< doors, shutters and awnings
     std::vector<Color> glass;
     Color trim;
-    bool tower = false;     ///< bands of glass in place of windows, and a narrower crown
-    bool blindBack = false;  ///< nobody sees its back, so that has no windows
+    bool tower = false;                            ///< bands of glass in place of windows, and a narrower crown
+    bool blindBack = false;                        ///< nobody sees its back, so that has no windows
     float shops = 0, shutters = 0, balconies = 0;  ///< the share of houses that have them
 };
 

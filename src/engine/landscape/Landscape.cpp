@@ -7,9 +7,9 @@
 namespace brakvel {
 
 namespace {
-constexpr float drapeStep = 2;       // metres
-constexpr float slabLift = 0.17f;    // a pavement's height above the land
-constexpr float freeboard = 0.5f;    // dry ground is at least so far above the sea
+constexpr float drapeStep = 2;     // metres
+constexpr float slabLift = 0.17f;  // a pavement's height above the land
+constexpr float freeboard = 0.5f;  // dry ground is at least so far above the sea
 }  // namespace
 
 BRAKVEL_COMPONENT(Landscape);
@@ -74,7 +74,8 @@ void Landscape::OnCreate() {
     for (const Ramp& ramp : ramps) ramp.Build(builder, [&](const Vec2& point) { return HeightAt(point); });
     BuildTerrain(builder, terrain, land);
     for (const PaintedLine& line : lines)
-        for (const Marking& marking : line.markings) BuildMarking(builder, Drape(line.along, line.bend, line.closed), marking);
+        for (const Marking& marking : line.markings)
+            BuildMarking(builder, Drape(line.along, line.bend, line.closed), marking);
     builder.Install(GetObject());
 }
 
@@ -119,7 +120,8 @@ void Landscape::Claim(const Region& footprint) {
 }
 
 bool Landscape::IsClaimed(const Region& footprint) const {
-    return AnyPlot(footprint, [&](size_t plot, const Vec2& middle) { return claimed[plot] && footprint.Holds(middle); });
+    return AnyPlot(footprint,
+                   [&](size_t plot, const Vec2& middle) { return claimed[plot] && footprint.Holds(middle); });
 }
 
 }  // namespace brakvel

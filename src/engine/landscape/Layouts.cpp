@@ -110,7 +110,8 @@ void Row::Build(Site& site) const {
             const Vec2 point = joined ? (from + to) / 2.f : InPlan(station.position);
             const Prop& prop = *props.at(index % props.size());
             if (!Admits(point) || !site.random.Chance(chance)) continue;
-            if (byRoad ? site.land.IsClaimed(Region::Circle(point, prop.room)) : site.land.Roads().Near(point).beyondKerb < 0)
+            if (byRoad ? site.land.IsClaimed(Region::Circle(point, prop.room))
+                       : site.land.Roads().Near(point).beyondKerb < 0)
                 continue;
 
             Pose pose{site.land.OnGround(point), Euler(0, YawOf(station.direction) - 90 + turn, 0)};
@@ -144,7 +145,8 @@ void Scatter::Build(Site& site) const {
             const Prop& prop = *site.random.Pick(props);
             if (!in.Holds(point) || Undulation(point, groveSize) < Lerp(-1.f, 0.3f, groves)) continue;
             if (!land.IsDry(point) || land.SlopeAt(point) > steepest) continue;
-            if (land.Roads().Near(point).beyondEdge < roadGap || land.IsClaimed(Region::Circle(point, prop.room))) continue;
+            if (land.Roads().Near(point).beyondEdge < roadGap || land.IsClaimed(Region::Circle(point, prop.room)))
+                continue;
             const Vec3 foot = land.OnGround(point);
             if (foot.y > above && foot.y < below) Stand(site, prop, {foot, Euler(0, site.random.Range(0.f, 360.f), 0)});
         }

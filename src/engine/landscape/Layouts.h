@@ -63,10 +63,10 @@ struct Scatter {
 
     std::vector<Asset<Prop>> props;
     Region in;
-    float spacing = 15;    ///< metres between them, on average
-    float groves = 0;      ///< 0 spreads them evenly; towards 1 they gather, and leave more and more bare
-    float roadGap = 3;     ///< metres that they keep from a pavement
-    float steepest = 30;   ///< degrees
+    float spacing = 15;   ///< metres between them, on average
+    float groves = 0;     ///< 0 spreads them evenly; towards 1 they gather, and leave more and more bare
+    float roadGap = 3;    ///< metres that they keep from a pavement
+    float steepest = 30;  ///< degrees
     float above = -infinity, below = infinity;
 };
 

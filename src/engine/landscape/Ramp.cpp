@@ -9,7 +9,7 @@ namespace {
 constexpr float curveStep = 1;  // metres
 constexpr float straightStep = 4;
 constexpr float edgeWidth = 0.45f;
-constexpr float footDepth = 0.4f;  // its sides reach so far into the ground
+constexpr float footDepth = 0.4f;   // its sides reach so far into the ground
 constexpr float toeDepth = 0.015f;  // and its ends so far, so that a wheel meets no edge
 
 /// The ramp where it is cut across: left to right, the foot, the edge, the band's inner edge, and so on back.
@@ -28,7 +28,8 @@ std::vector<Vec2> Sampled(const std::vector<ProfilePoint>& profile) {
         const int pieces = std::max(1, RoundToInt((to.along - from.along) / step));
         for (int piece = 1; piece <= pieces; ++piece) {
             const float share = static_cast<float>(piece) / pieces;
-            samples.emplace_back(Lerp(from.along, to.along, share), Lerp(from.height, to.height, Eased(to.ease, share)));
+            samples.emplace_back(Lerp(from.along, to.along, share),
+                                 Lerp(from.height, to.height, Eased(to.ease, share)));
         }
     }
     return samples;
@@ -81,7 +82,8 @@ void Ramp::Describe(Fields& fields) {
 Region Ramp::Footprint() const {
     const float length = style->profile.back().along;
     const float height = std::ranges::max(style->profile, {}, &ProfilePoint::height).height;
-    return Region::Rectangle(at + HeadingOf(yaw) * length / 2.f, {style->width + 2 * style->flare * height, length}, yaw);
+    return Region::Rectangle(at + HeadingOf(yaw) * length / 2.f, {style->width + 2 * style->flare * height, length},
+                             yaw);
 }
 
 void Ramp::Build(SceneryBuilder& builder, const std::function<float(const Vec2&)>& heightAt) const {
@@ -103,7 +105,8 @@ void Ramp::Build(SceneryBuilder& builder, const std::function<float(const Vec2&)
     for (size_t index = 1; index < sections.size(); ++index) {
         AddSpan(builder, *style, sections[index - 1], sections[index], index % 2);
         const bool rising = index % 3 == 0 && sections[index].height > sections[index - 1].height;
-        if (rising && style->arrowColor) AddChevron(builder, std::span(sections).subspan(index - 2).first<3>(), *style->arrowColor);
+        if (rising && style->arrowColor)
+            AddChevron(builder, std::span(sections).subspan(index - 2).first<3>(), *style->arrowColor);
     }
     const Paint end{style->sideColor, Finish::solid, Reach::far, Hit::ground};
     const auto &first = sections.front().points, &last = sections.back().points;

@@ -76,7 +76,8 @@ void AddCrossing(SceneryBuilder& builder, const Track& track, const RoadStyle& s
         const float middle = (2 * index + 1 - bars) * bar;
         AddStripe(builder, crossing, {middle - bar / 2, 0}, {middle + bar / 2, 0}, paint);
     }
-    AddStripe(builder, track.Between(crossingClearance - 0.4f, crossingClearance), {0.4f - style.width / 2, 0}, {0, 0}, paint);
+    AddStripe(builder, track.Between(crossingClearance - 0.4f, crossingClearance), {0.4f - style.width / 2, 0}, {0, 0},
+              paint);
 }
 
 /// Slopes a dead end at the start of the track into the ground.

@@ -8,13 +8,13 @@ namespace brakvel {
 
 namespace {
 
-constexpr float stationStep = 3;  // metres
-constexpr float longestStep = 15;    // on a level straight
-constexpr float endReach = 10;       // an end this near to another road joins it
-constexpr float shortestStub = 25;   // less than this beyond a road's last junction is only an overshoot
-constexpr float junctionMerge = 8;   // crossings this close are one junction
-constexpr float cornerRoom = 1.5f;   // the radius left to the outer edge of a verge at a corner
-constexpr float levellingRun = 30;   // over this a road eases from a level junction into the land's slope
+constexpr float stationStep = 3;    // metres
+constexpr float longestStep = 15;   // on a level straight
+constexpr float endReach = 10;      // an end this near to another road joins it
+constexpr float shortestStub = 25;  // less than this beyond a road's last junction is only an overshoot
+constexpr float junctionMerge = 8;  // crossings this close are one junction
+constexpr float cornerRoom = 1.5f;  // the radius left to the outer edge of a verge at a corner
+constexpr float levellingRun = 30;  // over this a road eases from a level junction into the land's slope
 constexpr float cellSize = 32;
 
 struct Cut {
@@ -90,9 +90,11 @@ void AppendLegs(std::vector<Leg>& legs, Route& route) {
     if (cuts.empty()) return legs.push_back({&route, overrun, length - overrun});
 
     for (size_t index = 1; index < cuts.size(); ++index)
-        legs.push_back({&route, cuts[index - 1].along, cuts[index].along, cuts[index - 1].junction, cuts[index].junction});
+        legs.push_back(
+            {&route, cuts[index - 1].along, cuts[index].along, cuts[index - 1].junction, cuts[index].junction});
     const Cut &first = cuts.front(), &last = cuts.back();
-    if (route.track.closed) return legs.push_back({&route, last.along, first.along + length, last.junction, first.junction});
+    if (route.track.closed)
+        return legs.push_back({&route, last.along, first.along + length, last.junction, first.junction});
     if (first.along > shortestStub) legs.push_back({&route, overrun, first.along, {}, first.junction});
     if (length - last.along > shortestStub) legs.push_back({&route, last.along, length - overrun, last.junction});
 }
@@ -159,8 +161,10 @@ std::vector<RoadPlan> StreetGrid::Streets() const {
     const float west = x.front(), east = x.back(), south = z.front(), north = z.back();
     std::vector<RoadPlan> streets{
         {ringStyle ? ringStyle : style, {{west, south}, {west, north}, {east, north}, {east, south}}, bend, true}};
-    for (size_t index = 1; index + 1 < x.size(); ++index) streets.push_back({style, {{x[index], south}, {x[index], north}}});
-    for (size_t index = 1; index + 1 < z.size(); ++index) streets.push_back({style, {{west, z[index]}, {east, z[index]}}});
+    for (size_t index = 1; index + 1 < x.size(); ++index)
+        streets.push_back({style, {{x[index], south}, {x[index], north}}});
+    for (size_t index = 1; index + 1 < z.size(); ++index)
+        streets.push_back({style, {{west, z[index]}, {east, z[index]}}});
     return streets;
 }
 
@@ -203,7 +207,8 @@ RoadNetwork::RoadNetwork(const std::vector<RoadPlan>& plans, const std::function
 
     for (const auto& stretch : stretches)
         for (size_t index = 1; index < stretch.track.stations.size(); ++index)
-            Index({stretch.track.stations[index - 1].position, stretch.track.stations[index].position, stretch.style.get()});
+            Index({stretch.track.stations[index - 1].position, stretch.track.stations[index].position,
+                   stretch.style.get()});
     for (Junction& junction : junctions) {
         std::ranges::sort(junction.arms, {}, [](const Arm& arm) { return YawOf(arm.mouth.direction); });
         for (const Arm& arm : junction.arms) Index({junction.center, arm.mouth.position, arm.style.get()});

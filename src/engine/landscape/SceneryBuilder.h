@@ -59,7 +59,7 @@ private:
     MeshBuilder& Drawn(const Paint& paint);
     MeshBuilder& Touched(Hit hit);
 
-    std::array<Asset<Material>, 6> materials;  ///< by finish
+    std::array<Asset<Material>, 6> materials;         ///< by finish
     std::array<std::array<MeshBuilder, 2>, 3> drawn;  ///< by reach, then by whether it casts shadows
     MeshBuilder ground, walls;
 };

@@ -28,8 +28,8 @@ void Slab::Build(SceneryBuilder& builder) const {
     const std::vector<Vec2> edge = Footprint().points, foot = Region::Rectangle(Center(), Size() + 2 * bevel).points;
     for (size_t side = 0; side < edge.size(); ++side) {
         const size_t next = (side + 1) % edge.size();
-        builder.Face({AtHeight(edge[side], *top), AtHeight(foot[side], *top - depth), AtHeight(foot[next], *top - depth),
-                      AtHeight(edge[next], *top)},
+        builder.Face({AtHeight(edge[side], *top), AtHeight(foot[side], *top - depth),
+                      AtHeight(foot[next], *top - depth), AtHeight(edge[next], *top)},
                      {sideColor.value_or(color * 0.88f), Finish::inlay, Reach::far, Hit::ground});
     }
 }

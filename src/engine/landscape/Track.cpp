@@ -16,7 +16,9 @@ void Measure(std::vector<Station>& stations) {
 
 void Aim(std::vector<Station>& stations, bool closed) {
     const size_t last = stations.size() - 1;
-    const auto leg = [&](size_t from) { return Normalized(InPlan(stations[from + 1].position - stations[from].position)); };
+    const auto leg = [&](size_t from) {
+        return Normalized(InPlan(stations[from + 1].position - stations[from].position));
+    };
     for (size_t index = 0; index <= last; ++index) {
         const Vec2 before = leg(index > 0 ? index - 1 : closed ? last - 1 : 0);
         const Vec2 after = leg(index < last ? index : closed ? 0 : last - 1);

@@ -13,7 +13,7 @@ public:
     void OnPhysicsStep() override;
 
     Handle<RigidBody> rb;
-    Vec3 velocity{0};       ///< degrees a second about x, y and z, of which 70 % are turned
+    Vec3 velocity{0};      ///< degrees a second about x, y and z, of which 70 % are turned
     Quat dr = noRotation;  ///< the turn of the last step
 };
 
