@@ -34,7 +34,7 @@ public:
     Asset<PhysicMaterial> material;  ///< optional
 
 private:
-    friend class Simulation;
+    friend struct ColliderState;
 
     /// `convex` is asked of the colliders of a moving body.
     virtual Shape MakeShape(const Vec3& scale, bool convex) const = 0;
@@ -59,6 +59,8 @@ public:
 
     Vec3 center{0};
     float radius = 0.5f;
+    /// Metres that it yields, like a tyre, when it rolls fast into a kerb or the foot of a ramp.
+    float give = 0;
 
 private:
     Shape MakeShape(const Vec3& scale, bool convex) const override;

@@ -15,6 +15,7 @@ constexpr auto EnumNames(JointMotion) { return std::array{"locked", "limited", "
 /// A spring and damper, stable at any strength. Per metre, or per radian.
 struct JointDrive {
     void Describe(Fields& fields);
+    bool Acts() const { return spring > 0 || damper > 0; }
 
     float spring = 0;
     float damper = 0;
@@ -29,8 +30,8 @@ public:
     ~ConfigurableJoint() override;
 
     void Describe(Fields& fields) override;
+    void Validate(const Json& data) override;
     void OnCreate() override;
-    void OnEnable() override;
     void OnDisable() override;
 
     /// Also makes the bodies' present rotations the rest pose, which is how a hinge is steered.
@@ -61,8 +62,6 @@ public:
     Vec3 targetAngularVelocity{0};  ///< radians a second, in the same space
 
 private:
-    friend class Simulation;
-
     std::unique_ptr<JointRows> rows;
 };
 

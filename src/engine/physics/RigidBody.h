@@ -7,7 +7,7 @@
 
 namespace brakvel {
 
-struct BodyState;
+class BodyState;
 
 enum class ForceMode {
     force,           ///< lasts through the next step
@@ -69,9 +69,19 @@ public:
     std::optional<Vec3> inertia;       ///< kg m² about the object's axes; else from its mass and colliders
 
 private:
-    friend class Simulation;
-    friend struct BodyState;
+    friend class BodyState;
 
+    /// Pushes that wait for the next step.
+    struct Load {
+        bool operator==(const Load&) const = default;
+
+        Vec3 linear{0};  ///< divided by the mass
+        Vec3 torque{0};
+        Vec3 angular{0};  ///< a torque that disregards the inertia
+    };
+    Load& LoadOf(ForceMode mode);
+
+    Load lasting, sudden;
     Vec3 velocity{0};
     Vec3 angularVelocity{0};
     std::unique_ptr<BodyState> state;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/scene/Fields.h"
+
+namespace brakvel {
+
+/// The file config/physics.
+struct PhysicsSettings {
+    void Describe(Fields& fields) {
+        FIELD(gravity);
+        FIELD_IN(subSteps, 1, 8);
+        FIELD_IN(iterations, 1, 100);
+        FIELD(touches);
+    }
+
+    Vec3 gravity{0, -9.81f, 0};
+    int subSteps = 2;     ///< in each physics step
+    int iterations = 20;  ///< of the solver, in each sub-step
+    /// What a layer may touch; two layers touch when both allow it, and one that is not listed allows all.
+    std::map<std::string, LayerMask> touches;
+};
+
+}  // namespace brakvel

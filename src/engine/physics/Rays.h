@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "engine/physics/Presence.h"
+
+namespace brakvel {
+
+class Dynamics;
+
+struct SurfaceHit {
+    const ColliderState* collider;
+    btVector3 point, normal;
+    float fraction;  ///< of the way along the ray
+};
+
+/// The first solid surface that the segment enters, of those that are `wanted`.
+std::optional<SurfaceHit> CastRay(Dynamics& dynamics, const btVector3& from, const btVector3& to,
+                                  const std::function<bool(const Presence&)>& wanted);
+
+}  // namespace brakvel
