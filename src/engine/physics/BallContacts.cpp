@@ -90,9 +90,8 @@ void BallContacts::CollectBox(const btRigidBody& ball, const btCollisionObject& 
 }
 
 void BallContacts::Publish(float seconds) {
-    std::ranges::sort(candidates, {}, [](const Candidate& each) {
-        return std::pair(each.ball->getWorldArrayIndex(), each.gap);
-    });
+    std::ranges::sort(candidates, {},
+                      [](const Candidate& each) { return std::pair(each.ball->getWorldArrayIndex(), each.gap); });
     size_t firstOfBall = 0;
     for (size_t index = 0; index < candidates.size(); ++index) {
         Candidate& candidate = candidates[index];

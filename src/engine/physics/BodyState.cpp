@@ -95,8 +95,8 @@ void BodyState::BuildShape() {
         if (geometries.size() == 1) thickness = (max - min)[(max - min).minAxis()] / 2;
     }
 
-    const bool plainBall = geometries.size() == 1 && geometries[0]->getShapeType() == SPHERE_SHAPE_PROXYTYPE &&
-                           !body.centerOfMass;
+    const bool plainBall =
+        geometries.size() == 1 && geometries[0]->getShapeType() == SPHERE_SHAPE_PROXYTYPE && !body.centerOfMass;
     if (geometries.empty() || plainBall) compound.reset();
     solved.setCollisionShape(compound ? compound.get() : plainBall ? geometries[0].get() : &noShape);
     PlaceShapes();
@@ -160,8 +160,8 @@ void BodyState::TakeVelocity() {
     }
     const RigidBody::Load& sudden = body.sudden;
     const Vec3 velocity = body.velocity + sudden.linear;
-    const Vec3 spin = body.angularVelocity + sudden.angular +
-                      FromBullet(solved.getInvInertiaTensorWorld() * ToBullet(sudden.torque));
+    const Vec3 spin =
+        body.angularVelocity + sudden.angular + FromBullet(solved.getInvInertiaTensorWorld() * ToBullet(sudden.torque));
     if (velocity != FromBullet(solved.getLinearVelocity()) || spin != FromBullet(solved.getAngularVelocity()) ||
         body.lasting != RigidBody::Load{})
         solved.activate();
@@ -193,7 +193,8 @@ void BodyState::Restrain(Vec3& velocity, Vec3& spin) const {
     if (const float rate = Length(spin); rate > body.maxAngularVelocity) spin *= body.maxAngularVelocity / rate;
 }
 
-// A contact pushes a shape out on the side where its middle is, so it is enough that the middle never crosses a surface.
+// A contact pushes a shape out on the side where its middle is, so it is enough that the middle never crosses a
+// surface.
 void BodyState::StopTunnelling() {
     if (presence.colliders.empty() || !solved.isActive()) return;
     const btVector3 core = presence.colliders[0]->WorldTransform().getOrigin();

@@ -26,7 +26,7 @@ struct ColliderState : Tracked {
     Simulation& simulation;
     const uint64_t id;  ///< by age, which orders the contact calls
     Shape shape;
-    Handle<BodyState> owner;            ///< the moving body whose shape it is part of
+    Handle<BodyState> owner;                           ///< the moving body whose shape it is part of
     btTransform inOwner = btTransform::getIdentity();  ///< from that body's object
 
 private:

@@ -156,7 +156,8 @@ void Dynamics::PrepareContacts(btPersistentManifold& manifold, float seconds, To
         contact.m_combinedRestitution = std::max(one.bounciness, other.bounciness);
 
         const bool presses = contact.getDistance() <= closing * seconds;
-        touches.NoteContact(first, second, presses, FromBullet(point), FromBullet(normal), VelocityOf(b) - VelocityOf(a));
+        touches.NoteContact(first, second, presses, FromBullet(point), FromBullet(normal),
+                            VelocityOf(b) - VelocityOf(a));
     }
 }
 

@@ -55,7 +55,8 @@ std::optional<Entry> EnterAnyShape(btCollisionShape& shape, const btVector3& fro
 std::optional<Entry> Enter(btCollisionShape& shape, const btVector3& from, const btVector3& way) {
     switch (shape.getShapeType()) {
         case SPHERE_SHAPE_PROXYTYPE: return EnterSphere(static_cast<btSphereShape&>(shape).getRadius(), from, way);
-        case BOX_SHAPE_PROXYTYPE: return EnterBox(static_cast<btBoxShape&>(shape).getHalfExtentsWithMargin(), from, way);
+        case BOX_SHAPE_PROXYTYPE:
+            return EnterBox(static_cast<btBoxShape&>(shape).getHalfExtentsWithMargin(), from, way);
         default: return EnterAnyShape(shape, from, way);
     }
 }

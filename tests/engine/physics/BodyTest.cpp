@@ -120,9 +120,9 @@ TEST(Body, TwoWorldsRunAlike) {
         LayTriangles(t, -20, 10);
         std::vector<Object*> all;
         for (int index = 0; index < 12; ++index)
-            all.push_back(&t.Make(index % 2 ? R"({"RigidBody": {}, "BoxCollider": {}})"
-                                            : R"({"RigidBody": {}, "SphereCollider": {}})",
-                                  {.position = t.world.random.InsideUnitSphere() * 0.4f + upAxis * (1.f + index * 2)}));
+            all.push_back(&t.Make(
+                index % 2 ? R"({"RigidBody": {}, "BoxCollider": {}})" : R"({"RigidBody": {}, "SphereCollider": {}})",
+                {.position = t.world.random.InsideUnitSphere() * 0.4f + upAxis * (1.f + index * 2)}));
         t.Run(4);
         std::vector<Vec3> positions;
         for (const Object* each : all) positions.push_back(each->Position());
