@@ -21,11 +21,11 @@ void AIVehicleController::SensorLogic() {
 }
 
 bool AIVehicleController::ProcessSensorWeights(std::vector<Sensor>& sensors) {
-    const Physics& physics = Use<Physics>();
+    Physics& physics = Use<Physics>();
     const float reach = sensorLength + Length(LocalVehiclevelocity);
     for (Sensor& sensor : sensors) {
         const Object& point = *sensor.sensorPoint;
-        const auto hit = physics.Raycast({point.Position(), point.Forward()}, reach, ObstacleLayers);
+        const auto hit = physics.Raycast(point.Position(), point.Forward(), reach, ObstacleLayers);
         sensor.weight = hit ? 1 : 0;
         if (hit) sensor.hit = *hit;
     }
@@ -58,8 +58,7 @@ float AIVehicleController::CalculateSensorValue() {
 }
 
 void AIVehicleController::CheckTargetInVision(const Goal& goal) {
-    const Ray sight{vehicleTransform->Position(), goal.direction};
-    isTargetInVision = !Use<Physics>().Raycast(sight, goal.distance, ObstacleLayers);
+    isTargetInVision = !Use<Physics>().Raycast(vehicleTransform->Position(), goal.direction, goal.distance, ObstacleLayers);
 }
 
 Vec3 AIVehicleController::GetClosestSensorHitPointToCarProgress() const {

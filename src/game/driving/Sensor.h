@@ -17,7 +17,7 @@ struct Sensor {
     float weight = 0;            ///< 1 in a frame in which the ray hit, else 0
     Handle<Object> sensorPoint;  ///< the ray runs along its forward axis
     float direction = 0;         ///< its side of the vehicle: -1 left, 0 centre, 1 right
-    RayHit hit;                  ///< the last one
+    RayHit hit{};                ///< the last one
 };
 
 }  // namespace brakvel::Varne

@@ -66,7 +66,7 @@ Spline waypointSystem::CreateSplineFromPath(const Route& route) {
 
 void waypointSystem::AlignWaypointsToGround() {
     for (const auto& point : waypoints)
-        if (const auto ground = Use<Physics>().Raycast({point->Position(), -upAxis}, groundSearchDepth))
+        if (const auto ground = Use<Physics>().Raycast(point->Position(), -upAxis, groundSearchDepth))
             point->GetObject().SetPosition(ground->point);
 }
 

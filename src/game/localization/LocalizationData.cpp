@@ -2,7 +2,9 @@
 
 #include <set>
 
-#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "game/localization/CsvSaver.h"
+#include "game/localization/SheetRows.h"
 
 namespace brakvel {
 
@@ -72,6 +74,25 @@ const LocalizationData::LocalizationText* LocalizationData::GetTextLocalization(
     for (const Dictionary* dictionary : {&dicData, dicDataDefault ? &*dicDataDefault : &dicData})
         if (const auto entry = dictionary->find(id); entry != dictionary->end()) return &entry->second;
     return nullptr;
+}
+
+void LocalizationData::ResetData() {
+    for (LocalizationInfo& table : listLocalization) table.texts.clear();
+}
+
+void LocalizationData::AddDataLocalization(std::string_view line) {
+    const std::vector<std::string_view> fields = SplitFields(line);
+    for (size_t column = 1; column < fields.size() && column <= listLocalization.size(); ++column)
+        listLocalization[column - 1].texts.push_back({.id = std::string(fields[0]), .text = std::string(fields[column])});
+}
+
+bool LocalizationData::SaveDataCSV(const std::string& folder) {
+    if (!dicDataDefault) return false;
+    InitDefault();
+    if (dicDataDefault->empty()) return false;
+    if (!CsvSaver::SaveToCSV(GetLocalization(defaultCode)->texts, folder, "localization.csv")) return false;
+    Log::Info("File saved to: {}/localization.csv", folder);
+    return true;
 }
 
 LocalizationData::Dictionary LocalizationData::Index(const LocalizationInfo* table) {

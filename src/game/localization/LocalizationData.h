@@ -39,6 +39,15 @@ public:
     /// From the current language, else from the default one, else nothing. Valid until the next load.
     const LocalizationText* GetTextLocalization(std::string_view id) const;
 
+    // For authoring. Lookups see a change of the tables only after the next load.
+    void ResetData();
+    /// From a line of the spreadsheet: an id, then a text for each table.
+    void AddDataLocalization(std::string_view line);
+    /// Writes the default table to "localization.csv" in the folder; false when nothing was written.
+    bool SaveDataCSV(const std::string& folder);
+    /// Has no effect: the game never writes its own content. brakvel-author does.
+    void SaveData() {}
+
     std::vector<std::string> fonts;
     std::vector<LocalizationInfo> listLocalization;
     LocalizationInfo currentLocalization;

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/net/HttpRequest.h"
 #include "engine/scene/Component.h"
 #include "game/localization/LocalizationData.h"
 
@@ -30,10 +31,23 @@ public:
     void RemoveLocalizationControl(LocalizationControl& control);
     void ClearNull();
 
+    // For authoring.
+    /// Downloads the spreadsheet and imports it; `onImported` is raised if the tables were replaced.
+    Task GetDataFromURL() { return Start(LoadURL()); }
+    /// Replaces the tables with the sheet's rows, or logs what is wrong with it and changes nothing.
+    bool ParseCSV(std::string_view sheet);
+    bool SaveCVS();
+
     Asset<LocalizationData> data;
     CodeLocalization codeDefault = CodeLocalization::en;
     std::vector<Handle<LocalizationControl>> listControls;
     std::string googleSheetID = "ID_SHEET";
+    std::string sheetHost = "docs.google.com";
+    HttpLimits downloadLimits;
+    Signal<> onImported;
+
+private:
+    Routine LoadURL();
 };
 
 }  // namespace brakvel

@@ -1,0 +1,93 @@
+#include "engine/net/HttpRequest.h"
+
+#include <curl/curl.h>
+
+#include <array>
+#include <cctype>
+
+#include "engine/core/Format.h"
+
+namespace brakvel {
+
+namespace {
+
+constexpr long statusOk = 200;
+constexpr long maxRedirects = 5;
+
+}  // namespace
+
+struct HttpRequest::Transfer {
+    static size_t Receive(char* data, size_t, size_t count, void* self) {
+        Transfer& transfer = *static_cast<Transfer*>(self);
+        if (transfer.result.text.size() + count > transfer.maxBytes) {
+            transfer.result.error = Format("the document is larger than {} bytes", transfer.maxBytes);
+            return 0;
+        }
+        transfer.result.text.append(data, count);
+        return count;
+    }
+
+    void Finish(std::string error) {
+        ended = true;
+        curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &result.status);
+        if (error.empty() && result.status != statusOk) error = Format("HTTP status {}", result.status);
+        if (result.error.empty()) result.error = std::move(error);
+        if (!result.error.empty()) result.text.clear();
+    }
+
+    HttpResult result;
+    size_t maxBytes = 0;
+    bool ended = false;
+    std::array<char, CURL_ERROR_SIZE> detail{};
+    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi{nullptr, curl_multi_cleanup};
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy{nullptr, curl_easy_cleanup};
+};
+
+HttpRequest::HttpRequest(const std::string& address, const HttpLimits& limits)
+    : transfer(std::make_unique<Transfer>()) {
+    transfer->maxBytes = limits.bytes;
+    transfer->easy.reset(curl_easy_init());
+    transfer->multi.reset(curl_multi_init());
+    CURL* easy = transfer->easy.get();
+    curl_easy_setopt(easy, CURLOPT_URL, address.c_str());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, maxRedirects);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.seconds * 1000));
+    if (!limits.certificateFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, limits.certificateFile.c_str());
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->detail.data());
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+    if (const CURLMcode code = curl_multi_add_handle(transfer->multi.get(), easy))
+        transfer->Finish(curl_multi_strerror(code));
+}
+
+HttpRequest::~HttpRequest() { curl_multi_remove_handle(transfer->multi.get(), transfer->easy.get()); }
+
+bool HttpRequest::Poll() {
+    if (transfer->ended) return true;
+    int count = 0;
+    if (const CURLMcode code = curl_multi_perform(transfer->multi.get(), &count)) {
+        transfer->Finish(curl_multi_strerror(code));
+    } else if (const CURLMsg* message = curl_multi_info_read(transfer->multi.get(), &count)) {
+        const CURLcode outcome = message->data.result;
+        const char* detail = transfer->detail[0] ? transfer->detail.data() : curl_easy_strerror(outcome);
+        transfer->Finish(outcome == CURLE_OK ? "" : detail);
+    }
+    return transfer->ended;
+}
+
+const HttpResult& HttpRequest::Result() const { return transfer->result; }
+
+std::string EscapePathSegment(std::string_view text) {
+    std::string escaped;
+    for (const unsigned char letter : text) {
+        // Dots are escaped too, or ".." would climb out of the path.
+        const bool plain = (letter < 128 && std::isalnum(letter)) || letter == '-' || letter == '_';
+        escaped += plain ? std::string(1, static_cast<char>(letter)) : Format("%{:02X}", letter);
+    }
+    return escaped;
+}
+
+}  // namespace brakvel
