@@ -16,12 +16,13 @@ public:
     void Describe(Fields& fields) override;
 
     void Init();
-    /// Tries every few seconds to put one more bot on the road; it never ends by itself.
+    /// Tries every few seconds to put one more bot on the road, unless a bike is in the way. It never ends by itself.
     Routine SpawnBotRoutine();
     /// An active bot of that template at the spawn point: a parked one if there is any, else a new one.
     Object& PoolBike(int index);
     /// Parks a bot and frees it for reuse.
     void ReturnMoto(Object* moto);
+    std::vector<Object*> ActiveBots() const;
 
     int maxBot = 5;
     Handle<SplineContainer> spline;
@@ -31,7 +32,6 @@ public:
     std::map<int, std::vector<Handle<Object>>> motosSpawned;  ///< by template index
 
 private:
-    int CountActive() const;
     bool IsSpawnClear() const;
 };
 
