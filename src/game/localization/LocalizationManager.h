@@ -42,7 +42,7 @@ public:
     CodeLocalization codeDefault = CodeLocalization::en;
     std::vector<Handle<LocalizationControl>> listControls;
     std::string googleSheetID = "ID_SHEET";
-    std::string sheetHost = "docs.google.com";
+    std::string sheetHost;
     HttpLimits downloadLimits;
     Signal<> onImported;
 

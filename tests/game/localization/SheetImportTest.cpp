@@ -1,0 +1,84 @@
+#include <set>
+
+#include "SmallTables.h"
+#include "game/localization/CsvSaver.h"
+#include "game/localization/Localized.h"
+#include "support/TemporaryFolder.h"
+
+namespace brakvel {
+namespace {
+
+struct SheetImport : SmallTables {
+    std::string Tables() const {
+        std::string all;
+        for (const auto& table : manager.data->listLocalization)
+            for (const auto& record : table.texts) all += record.id + "=" + record.text + ";";
+        return all;
+    }
+};
+
+TEST_F(SheetImport, ReplacesTheTablesButNotTheLookupsUntilTheNextLoad) {
+    ASSERT_TRUE(manager.ParseCSV("id,en,es,pt\r\nhi,Yo,Ey,Eai\r\n\r\n,,,\nbye,5\" tall,,Tchau,a note\n"));
+    EXPECT_EQ(Tables(), "hi=Yo;bye=5\" tall;hi=Ey;bye=;hi=Eai;bye=Tchau;");
+    EXPECT_EQ(Localized("hi"), "Hi");
+    manager.ChangeLanguage(CodeLocalization::pt);
+    EXPECT_EQ(Localized("hi"), "Eai");
+}
+
+TEST_F(SheetImport, ABadRowIsNamedAndChangesNothing) {
+    const std::string before = Tables();
+    for (const char* row : {"b,one,two", "b,\"one, two\",x,y", "b,x,y,\"one\ntwo\"", "b,\"say \"\"x\"\", y\",x,y",
+                            ",x,y,z", "a,x,y,z"}) {
+        t.log.lines.clear();
+        EXPECT_FALSE(manager.ParseCSV(std::string("id,en,es,pt\na,1,2,3\n\n") + row + "\nz,1,2,3")) << row;
+        EXPECT_EQ(t.log.Count("line 4"), 1) << row;
+    }
+    for (const char* empty : {"", "id,en,es,pt\r\n"}) EXPECT_FALSE(manager.ParseCSV(empty));
+    EXPECT_EQ(Tables(), before);
+}
+
+TEST_F(SheetImport, AnyMangledSheetIsImportedWholeOrNotAtAll) {
+    const std::string alphabet("\",,\n\r\0\xff ab", 10);
+    Random random(7);
+    int accepted = 0;
+    constexpr int rounds = 2000;
+    for (int round = 0; round < rounds; ++round) {
+        std::string sheet = "id,en,es,pt\r\na,Hi,Hola,Oi\r\nb,\"x\",y,z\nab,,,\n";
+        for (int edits = random.Range(1, 5); edits > 0; --edits)
+            sheet.replace(random.Range(0, static_cast<int>(sheet.size())), random.Range(0, 3), random.Range(0, 3),
+                          alphabet[random.Range(0, static_cast<int>(alphabet.size()))]);
+        const std::string before = Tables();
+        if (!manager.ParseCSV(sheet)) {
+            ASSERT_EQ(Tables(), before) << sheet;
+            continue;
+        }
+        ++accepted;
+        const auto& tables = manager.data->listLocalization;
+        std::set<std::string> ids;
+        for (const auto& record : tables[0].texts) ASSERT_TRUE(!record.id.empty() && ids.insert(record.id).second) << sheet;
+        for (const auto& table : tables) ASSERT_TRUE(!ids.empty() && table.texts.size() == ids.size()) << sheet;
+    }
+    EXPECT_GT(accepted, rounds / 10);
+    EXPECT_LT(accepted, rounds * 9 / 10);
+}
+
+TEST(CsvExport, QuotesOnlyCommasQuotesAndLineFeeds) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""}, {"abc", "abc"}, {"a\rb", "a\rb"}, {"a\nb", "\"a\nb\""}, {R"(He said "hi", ok)", R"("He said ""hi"", ok")"}};
+    for (const auto& [field, escaped] : cases) EXPECT_EQ(CsvSaver::EscapeCsvField(field), escaped);
+}
+
+TEST(CsvExport, WritesNothingBeforeAManagerHasStartedOrWithoutTexts) {
+    const TemporaryFolder folder;
+    LocalizationData data;
+    data.listLocalization.resize(1);
+    data.AddDataLocalization("hi,Hi");
+    EXPECT_FALSE(data.SaveDataCSV(folder.Path()));
+    data.InitDefault();
+    data.ResetData();
+    EXPECT_FALSE(data.SaveDataCSV(folder.Path()));
+    EXPECT_EQ(folder.Read("localization.csv"), "");
+}
+
+}  // namespace
+}  // namespace brakvel
