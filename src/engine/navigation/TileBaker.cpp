@@ -120,7 +120,8 @@ void TileBaker::BakeNext(dtNavMesh& mesh) {
     config.walkableRadius = RadiusInCells();
     config.borderSize = BorderCells();
     config.width = config.height = tileCells + 2 * BorderCells();
-    const Vec3 low = area.min + Vec3(column * tileCells - BorderCells(), 0, row * tileCells - BorderCells()) * config.cs;
+    const Vec3 low =
+        area.min + Vec3(column * tileCells - BorderCells(), 0, row * tileCells - BorderCells()) * config.cs;
     const Vec3 high = low + Vec3(config.width, 0, config.height) * config.cs + upAxis * area.Size().y;
     std::copy_n(&low.x, 3, config.bmin);
     std::copy_n(&high.x, 3, config.bmax);

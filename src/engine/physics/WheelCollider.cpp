@@ -61,8 +61,8 @@ void WheelCollider::PushOn(const RayHit& road) {
 
     // Each direction has the whole grip to itself, so that a car under full throttle still steers.
     const float limit = grip * load;
-    const Vec3 tyre = along * Clamp(drive - brake, -limit, limit) -
-                      across * Clamp(resistance * Dot(velocity, across), -limit, limit);
+    const Vec3 tyre =
+        along * Clamp(drive - brake, -limit, limit) - across * Clamp(resistance * Dot(velocity, across), -limit, limit);
     body->AddForceAtPosition(road.normal * load + tyre, pushPoint);
 }
 

@@ -63,10 +63,10 @@ public:
     float decelerationRate = 10;   ///< m/s² of needed slowing at which it brakes
     float bufferSpeed = 5;         ///< m/s above turnSlowDownSpeed in which it coasts instead of braking
     bool useSpeedBasedBraking = true;
-    float turnSlowDownAngle = 15;  ///< degrees from which a bend matters
-    float bufferAngle = 5;         ///< degrees above turnSlowDownAngle in which it coasts instead of braking
-    float TurnRadius = 5;          ///< metres; a goal inside a turning circle can only be reached by backing up
-    float TurnRadiusOffset = 0;    ///< has no effect
+    float turnSlowDownAngle = 15;      ///< degrees from which a bend matters
+    float bufferAngle = 5;             ///< degrees above turnSlowDownAngle in which it coasts instead of braking
+    float TurnRadius = 5;              ///< metres; a goal inside a turning circle can only be reached by backing up
+    float TurnRadiusOffset = 0;        ///< has no effect
     float ObstacleSlowDownSpeed = 30;  ///< m/s above which any obstacle means full braking
     float ObstacleTurnDistance = 25;   ///< metres within which an obstacle is steered round
 

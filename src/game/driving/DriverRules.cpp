@@ -6,10 +6,10 @@ namespace brakvel::Varne {
 
 namespace {
 
-constexpr float standingSpeed = 1;        // m/s
-constexpr float easeOffAngle = 20;        // degrees off the target from which the throttle is eased
-constexpr float easeOffRate = 2;          // per second
-constexpr float decelerationMargin = 2;   // m/s² either side of decelerationRate in which it brakes by half
+constexpr float standingSpeed = 1;       // m/s
+constexpr float easeOffAngle = 20;       // degrees off the target from which the throttle is eased
+constexpr float easeOffRate = 2;         // per second
+constexpr float decelerationMargin = 2;  // m/s² either side of decelerationRate in which it brakes by half
 constexpr float bendWarningSeconds = 1.5f;
 
 bool IsBetween(float value, float low, float high) { return low < value && value < high; }

@@ -58,7 +58,8 @@ float AIVehicleController::CalculateSensorValue() {
 }
 
 void AIVehicleController::CheckTargetInVision(const Goal& goal) {
-    isTargetInVision = !Use<Physics>().Raycast(vehicleTransform->Position(), goal.direction, goal.distance, ObstacleLayers);
+    isTargetInVision =
+        !Use<Physics>().Raycast(vehicleTransform->Position(), goal.direction, goal.distance, ObstacleLayers);
 }
 
 Vec3 AIVehicleController::GetClosestSensorHitPointToCarProgress() const {

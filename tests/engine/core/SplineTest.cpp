@@ -1,8 +1,7 @@
-#include "engine/core/Spline.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Json.h"
+#include "engine/core/Spline.h"
 
 namespace brakvel {
 namespace {

@@ -27,8 +27,8 @@ TEST_F(SheetImport, ReplacesTheTablesButNotTheLookupsUntilTheNextLoad) {
 
 TEST_F(SheetImport, ABadRowIsNamedAndChangesNothing) {
     const std::string before = Tables();
-    for (const char* row : {"b,one,two", "b,\"one, two\",x,y", "b,x,y,\"one\ntwo\"", "b,\"say \"\"x\"\", y\",x,y",
-                            ",x,y,z", "a,x,y,z"}) {
+    for (const char* row :
+         {"b,one,two", "b,\"one, two\",x,y", "b,x,y,\"one\ntwo\"", "b,\"say \"\"x\"\", y\",x,y", ",x,y,z", "a,x,y,z"}) {
         t.log.lines.clear();
         EXPECT_FALSE(manager.ParseCSV(std::string("id,en,es,pt\na,1,2,3\n\n") + row + "\nz,1,2,3")) << row;
         EXPECT_EQ(t.log.Count("line 4"), 1) << row;
@@ -55,7 +55,8 @@ TEST_F(SheetImport, AnyMangledSheetIsImportedWholeOrNotAtAll) {
         ++accepted;
         const auto& tables = manager.data->listLocalization;
         std::set<std::string> ids;
-        for (const auto& record : tables[0].texts) ASSERT_TRUE(!record.id.empty() && ids.insert(record.id).second) << sheet;
+        for (const auto& record : tables[0].texts)
+            ASSERT_TRUE(!record.id.empty() && ids.insert(record.id).second) << sheet;
         for (const auto& table : tables) ASSERT_TRUE(!ids.empty() && table.texts.size() == ids.size()) << sheet;
     }
     EXPECT_GT(accepted, rounds / 10);
@@ -63,8 +64,11 @@ TEST_F(SheetImport, AnyMangledSheetIsImportedWholeOrNotAtAll) {
 }
 
 TEST(CsvExport, QuotesOnlyCommasQuotesAndLineFeeds) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"", ""}, {"abc", "abc"}, {"a\rb", "a\rb"}, {"a\nb", "\"a\nb\""}, {R"(He said "hi", ok)", R"("He said ""hi"", ok")"}};
+    const std::pair<const char*, const char*> cases[] = {{"", ""},
+                                                         {"abc", "abc"},
+                                                         {"a\rb", "a\rb"},
+                                                         {"a\nb", "\"a\nb\""},
+                                                         {R"(He said "hi", ok)", R"("He said ""hi"", ok")"}};
     for (const auto& [field, escaped] : cases) EXPECT_EQ(CsvSaver::EscapeCsvField(field), escaped);
 }
 

@@ -38,7 +38,8 @@ TEST_F(ShippedTexts, EveryTextIsInEveryLanguageWithTheSamePlaceholders) {
     for (const auto& table : data->listLocalization) {
         for (const auto& original : data->GetLocalization(data->defaultCode)->texts) {
             SCOPED_TRACE(original.id + " in " + NameOf(table.code));
-            const auto translation = std::ranges::find(table.texts, original.id, &LocalizationData::LocalizationText::id);
+            const auto translation =
+                std::ranges::find(table.texts, original.id, &LocalizationData::LocalizationText::id);
             ASSERT_TRUE(translation != table.texts.end() && !translation->text.empty());
             EXPECT_EQ(Matches(translation->text, placeholder), Matches(original.text, placeholder));
         }

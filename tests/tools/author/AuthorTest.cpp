@@ -30,7 +30,8 @@ const std::string texts = R"({
 const std::string sheet = "id,en,es,pt\r\nwin,Win,Gana,Vença\r\nhello,Hi,Hola,Oi\r\n\r\n";
 
 Reply Document(const std::string& body, int status = 200) {
-    return {Format("HTTP/1.1 {} Status\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}", status, body.size(), body)};
+    return {
+        Format("HTTP/1.1 {} Status\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}", status, body.size(), body)};
 }
 
 Reply Redirect(const std::string& address) {
@@ -95,7 +96,9 @@ TEST_F(Author, AFailedImportExitsNonZeroAndChangesNothing) {
         {"an error status", Document(sheet, 404), "Error: HTTP status 404"},
         {"a part of the document", Document(sheet, 206), "Error: HTTP status 206"},
         {"less than announced", {ok + "Content-Length: 999\r\n\r\n" + sheet}, "Error: "},
-        {"no last chunk", {ok + Format("Transfer-Encoding: chunked\r\n\r\n{:x}\r\n{}\r\n", sheet.size(), sheet)}, "Error: "},
+        {"no last chunk",
+         {ok + Format("Transfer-Encoding: chunked\r\n\r\n{:x}\r\n{}\r\n", sheet.size(), sheet)},
+         "Error: "},
         {"a dropped line", {ok + "\r\n" + sheet, Reply::Ending::cutOff}, "Error: "},
         {"too large", Document(sheet + std::string(9 << 20, '\n')), "Error: the document is larger"},
         {"a redirect to plain HTTP", Redirect("http://localhost/sheet"), "Error: Protocol"},
@@ -111,7 +114,9 @@ TEST_F(Author, AFailedImportExitsNonZeroAndChangesNothing) {
 }
 
 TEST_F(Author, GivesUpOnAServerThatStalls) {
-    const TlsServer server([](const std::string&) { return Reply{"HTTP/1.1 200 OK\r\n\r\n" + sheet, Reply::Ending::hang}; });
+    const TlsServer server([](const std::string&) {
+        return Reply{"HTTP/1.1 200 OK\r\n\r\n" + sheet, Reply::Ending::hang};
+    });
     EXPECT_FALSE(Import(server, "localhost", "--time-limit 0.5"));
     EXPECT_THAT(Logged(), testing::ContainsRegex("Error: .*time"));
     EXPECT_EQ(folder.Read(textFile), texts);

@@ -39,7 +39,8 @@ void TlsServer::MakeCertificate() {
     const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
     const std::unique_ptr<X509, decltype(&X509_free)> own(X509_new(), X509_free);
     X509_NAME* name = X509_get_subject_name(own.get());
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("localhost"), -1, -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("localhost"), -1, -1,
+                               0);
     X509_set_issuer_name(own.get(), name);
     X509_gmtime_adj(X509_getm_notBefore(own.get()), -3600);
     X509_gmtime_adj(X509_getm_notAfter(own.get()), 3600);
