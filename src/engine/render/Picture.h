@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
+#include "engine/render/View.h"
 #include "engine/scene/Fields.h"
 
 namespace brakvel {
@@ -16,6 +18,13 @@ struct PictureSettings {
     float pitch = 10;    ///< degrees above it
     float zoom = 1;      ///< 1 fits the whole subject
     float focus = 0.5f;  ///< the height that a zoom closes in on: 0 the subject's bottom, 1 its top
+};
+
+/// A picture that was taken and waits for the renderer.
+struct Picture {
+    DrawList list;
+    View view;
+    std::weak_ptr<Texture> texture;
 };
 
 /// A picture of the solid models on and below an object, as they stand now, on a clear ground. The object's own switch
