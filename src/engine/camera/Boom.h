@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/camera/Clearance.h"
 #include "engine/camera/Shot.h"
 
 namespace brakvel {
@@ -18,6 +19,19 @@ struct Orbit {
     float height = 1;
 };
 
+/// A value that follows its goal like a critically damped spring.
+template <class T>
+struct Damped {
+    const T& Follow(const T& goal, float lag, float deltaTime, bool cut) {
+        if (cut) *this = {goal};
+        if (deltaTime > 0) value = SmoothDamp(value, goal, rate, lag, deltaTime);
+        return value;
+    }
+
+    T value{0};
+    T rate{0};
+};
+
 /// The arm that carries a chasing camera: it swings after its target's heading and draws in before obstacles.
 class Boom {
 public:
@@ -26,26 +40,24 @@ public:
     void Place(Shot& shot, const VirtualCamera& camera, const Orbit& orbit, float bias, float deltaTime, bool cut);
 
     Heading heading = Heading::positionDelta;
-    float turnTime = 0.35f;    ///< seconds that it lags behind a turn
+    float turnTime = 0.3f;     ///< seconds that it lags behind a turn
     float heightTime = 0.12f;  ///< and behind a bump
     float lookAhead = 0;       ///< metres that it aims ahead of the target
     float fastSpeed = 25;      ///< m/s at which the view is at its widest
     float fastWidening = 0;    ///< degrees of field of view that speed adds
     LayerMask obstacles;
-    Handle<Object> companion;  ///< kept in view too when it parts from the target
+    Handle<Object> companion;  ///< kept in view too when it parts from the look target
 
 private:
-    void Track(const Pose& target, float deltaTime, bool cut);
-    Vec3 Companionship(const Vec3& target, float deltaTime, bool cut);
-    Vec3 Unobstructed(World& world, const Vec3& pivot, const Vec3& wanted, float deltaTime, bool cut);
+    void Track(const Pose& target, bool holdHeading, float deltaTime, bool cut);
+    float WantedYaw(const Quat& rotation) const;
 
     Vec3 lastPosition{0}, velocity{0};
-    float yaw = 0, yawRate = 0;
-    float height = 0, heightRate = 0;
-    float pace = 0, paceRate = 0;    ///< 0 at rest, 1 at `fastSpeed`
-    float slope = 0, slopeRate = 0;  ///< rise per metre of the way that the target goes
-    float reach = 1, reachRate = 0;  ///< the share of its length that is free
-    Vec3 apart{0}, apartRate{0};     ///< from the target to its companion
+    Damped<float> yaw, height;
+    Damped<float> pace;   ///< 0 at rest, 1 at `fastSpeed`
+    Damped<float> slope;  ///< rise per metre of the way that the target goes
+    Damped<Vec3> apart;   ///< from the look target to the companion
+    Clearance clearance;
 };
 
 }  // namespace brakvel

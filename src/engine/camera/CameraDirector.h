@@ -22,7 +22,7 @@ public:
     void OnDisable() override;
 
     /// Once a frame, after the late calls.
-    void Direct(VirtualCamera* foremost);
+    void Direct(VirtualCamera& foremost);
     VirtualCamera* Live() const { return live.Get(); }
 
     CameraTiming updateTiming = CameraTiming::lateFrame;
@@ -31,6 +31,7 @@ public:
 
 private:
     float Elapsed(CameraTiming timing) const;
+    bool HandOver(VirtualCamera& next);
     void Apply(const Shot& shot);
 
     Handle<Camera> camera;

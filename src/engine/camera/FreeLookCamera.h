@@ -21,10 +21,10 @@ protected:
     void Place(Shot& shot, float deltaTime, bool cut) override;
 
 private:
-    void FollowFinger(float deltaTime);
+    void FollowFinger();
 
-    Vec2 look{0};  ///< degrees round; -1 on the bottom orbit to 1 on the top one
-    Vec2 lookRate{0};
+    Damped<float> round;  ///< degrees
+    Damped<float> level;  ///< -1 on the bottom orbit, 1 on the top one
     std::optional<int> finger;
     Vec2 fingerPosition{0};
     float rested = 0;

@@ -15,7 +15,7 @@ public:
     Boom boom;
 
 private:
-    float shownBias = 0, biasRate = 0;
+    Damped<float> shownBias;
 };
 
 }  // namespace brakvel

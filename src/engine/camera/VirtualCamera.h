@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/camera/CameraNoise.h"
 #include "engine/camera/Shot.h"
 
@@ -10,12 +12,13 @@ namespace brakvel {
 class VirtualCamera : public Component {
 public:
     void Describe(Fields& fields) override;
-    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
 
-    /// Moves on by so many seconds. After a `cut` nothing lags behind.
+    /// Moves on by so many seconds. After a `cut`, or with a new `follow`, nothing lags behind.
     Shot Compose(float deltaTime, bool cut);
+    /// False once what it followed is gone; it then holds its last shot.
+    bool HasSubject() const { return follow || !hasFollowed; }
 
     int priority = 10;
     Handle<Object> follow;
@@ -23,8 +26,7 @@ public:
     Vec3 lookOffset{0};     ///< metres from `lookAt`, in the world's axes
     float fieldOfView = 55;
     float nearClip = 0.2f;
-    float horizonLock = 0;  ///< the share of its pitch and roll that is taken out again, 0..1
-    bool cutsIn = false;    ///< no blend leads to it or away from it
+    bool cutsIn = false;  ///< no blend leads to it or away from it
     CameraNoise noise;
 
 protected:
@@ -33,6 +35,9 @@ protected:
 
 private:
     Handle<CameraBody> body;
+    Handle<Object> followed;  ///< in the last shot
+    bool hasFollowed = false;
+    Shot lastShot;
 };
 
 }  // namespace brakvel

@@ -15,7 +15,8 @@ public:
 
     void Describe(Fields& fields) override;
 
-    /// The look target moves there at once; the cameras take it at the next `SwitchCam`.
+    /// The look target moves there at once; the cameras take it at the next `SwitchCam`, and meanwhile keep both
+    /// in view. First person steps outside for as long as the target is not the bike.
     virtual void SetTarget(Object* followed);
     /// Names the rider's eyes for the next `SwitchCam` to first person. The camera never becomes their child, so it
     /// outlives the bike and does not go dark with a hidden rider.
@@ -52,10 +53,12 @@ protected:
 
 private:
     void MakeLive(VirtualCamera& chosen, CameraTiming timing);
-    void WatchTarget(VirtualCamera& chosen);
+    void Watch(VirtualCamera& chosen, Object* anchor, Object* subject);
+    void LookThroughRider();
 
     Handle<VirtualCamera> noise;  ///< the camera whose noise `Shake` turns up
     Handle<Object> camPar;
+    Handle<Object> ridden;  ///< the target when first person was chosen; none in the other modes
 };
 
 }  // namespace brakvel
