@@ -42,13 +42,15 @@ void Boom::Place(Shot& shot, const VirtualCamera& camera, const Orbit& orbit, fl
     // With the two apart it centres on the pair, and backs off until both fit.
     const float gap = Length(apart.Follow(toCompanion, 0.15f, deltaTime, cut));
     const float spread = std::min(gap, widestPair);
-    const Vec3 shift = apart.value - Normalized(apart.value) * (spread / 2) + upAxis * (height.value - target.position.y);
+    const Vec3 shift =
+        apart.value - Normalized(apart.value) * (spread / 2) + upAxis * (height.value - target.position.y);
     const Vec3 centre = target.position + shift;
 
     const Vec3 ahead = Euler(0, yaw.value, 0) * forwardAxis;
     Vec3 arm = Euler(0, yaw.value - bias, 0) * Vec3(0, orbit.height + 0.35f * spread, -orbit.radius - 0.55f * spread);
     arm.y += 0.6f * slope.value * Dot(arm, ahead);
-    shot.position = clearance.Find(camera.GetWorld(), obstacles, centre + upAxis * overhead, centre + arm, deltaTime, cut);
+    shot.position =
+        clearance.Find(camera.GetWorld(), obstacles, centre + upAxis * overhead, centre + arm, deltaTime, cut);
 
     // The shorter the arm, the less it can afford to look past its subject.
     const float room = Clamp01(Length(Horizontal(shot.position - centre)) / orbit.radius) * Clamp01(1 - gap / 2);

@@ -27,7 +27,9 @@ float FreeShare(Physics& physics, LayerMask obstacles, const Vec3& from, const V
     const auto hit = physics.Raycast(from, direction, length + margin, obstacles);
     if (!hit) return 1;
     const Vec3 aside = Normalized(Cross(upAxis, direction)) * widestPost;
-    const auto isClear = [&](const Vec3& end) { return !physics.Raycast(from, Normalized(end - from), length + 1, obstacles); };
+    const auto isClear = [&](const Vec3& end) {
+        return !physics.Raycast(from, Normalized(end - from), length + 1, obstacles);
+    };
     if (isClear(hit->point + aside) && isClear(hit->point - aside)) return 1;
     return Clamp01((hit->distance - margin) / length);
 }

@@ -36,8 +36,8 @@ Atmosphere Studio(const View& view) {
 void Develop(const Picture& picture, ScenePainter& painter) {
     const Asset<Texture> texture = picture.texture.lock();
     if (!texture) return;
-    const RenderTarget target(glm::ivec2(texture->width, texture->height) * oversampling, 0);
-    target.Begin(black.WithAlpha(0));
+    const RenderTarget target(glm::ivec2(texture->width, texture->height) * oversampling);
+    BeginDrawing(target.framebuffer, target.size, black.WithAlpha(0));
     const Atmosphere studio = Studio(picture.view);
     painter.PaintSolids(picture.list, {.view = picture.view, .atmosphere = studio, .fog = false});
     const Texture large = ReadPixels(target.size);

@@ -22,44 +22,30 @@ vec3 At(vec2 offset) { return texture(uScene, vUv + offset * uPixel).rgb; }
 float Brightness(vec3 color) { return dot(color, vec3(0.4, 0.5, 0.1)); }
 
 void main() {
-#if BLUR
     float rising = Brightness(At(vec2(0.5, 0.5))) - Brightness(At(vec2(-0.5, -0.5)));
     float falling = Brightness(At(vec2(-0.5, 0.5))) - Brightness(At(vec2(0.5, -0.5)));
     vec2 along = vec2(rising + falling, falling - rising);
     vec2 reach = along / (min(abs(along.x), abs(along.y)) + 0.06);
     reach = clamp(reach * 0.3, -0.9, 0.9);
     oColor = vec4((At(reach) + At(-reach)) * 0.5, 1.0);
-#else
-    oColor = vec4(At(vec2(0.0)), 1.0);
-#endif
 }
 )";
 
 }  // namespace
 
-EdgeSmoother::EdgeSmoother(bool multisample)
-    : multisample(multisample),
-      program(vertexSource, fragmentSource, multisample ? "#define BLUR 0" : "#define BLUR 1") {}
+EdgeSmoother::EdgeSmoother() : program(vertexSource, fragmentSource) {}
 
 void EdgeSmoother::Begin(const glm::ivec2& size, const Color& background) {
-    if (!scene || scene->size != size) {
-        scene = std::make_unique<RenderTarget>(size, multisample ? 4 : 0);
-        if (multisample) resolved = std::make_unique<RenderTarget>(size, 0);
-    }
-    scene->Begin(background);
+    if (!scene || scene->size != size) scene = std::make_unique<RenderTarget>(size);
+    BeginDrawing(scene->framebuffer, size, background);
 }
 
 DrawStats EdgeSmoother::End() {
     const glm::ivec2 size = scene->size;
-    if (multisample) {
-        // Not straight to the screen, whose format may differ.
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved->framebuffer);
-        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     program.Use();
     glUniform2f(program.Uniform("uPixel"), 1.f / static_cast<float>(size.x), 1.f / static_cast<float>(size.y));
-    glBindTexture(GL_TEXTURE_2D, (multisample ? resolved : scene)->color);
+    glBindTexture(GL_TEXTURE_2D, scene->color);
     glBindVertexArray(noVertices);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     return {1, 1};

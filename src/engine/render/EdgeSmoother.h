@@ -5,11 +5,10 @@
 
 namespace brakvel {
 
-/// The scene's way to the screen, without jagged edges. A real GPU multisamples; for a software rasteriser that is too
-/// slow, so there the finished picture is blurred along its edges.
+/// For a screen that does not multisample: takes the scene off the screen, and blurs it along its jagged edges.
 class EdgeSmoother {
 public:
-    explicit EdgeSmoother(bool multisample);
+    EdgeSmoother();
 
     /// Binds a cleared target of that size for the scene.
     void Begin(const glm::ivec2& size, const Color& background);
@@ -17,8 +16,7 @@ public:
     DrawStats End();
 
 private:
-    bool multisample;
-    std::unique_ptr<RenderTarget> scene, resolved;
+    std::unique_ptr<RenderTarget> scene;
     gl::Program program;
     gl::VertexArray noVertices;
 };

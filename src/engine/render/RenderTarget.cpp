@@ -2,25 +2,18 @@
 
 namespace brakvel {
 
-RenderTarget::RenderTarget(const glm::ivec2& size, int samples) : size(size) {
+RenderTarget::RenderTarget(const glm::ivec2& size) : size(size) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
-        glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
-    };
-    attach(depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
-    if (samples > 0) {
-        attach(sampledColor, GL_RGBA8, GL_COLOR_ATTACHMENT0);
-        return;
-    }
+    glBindRenderbuffer(GL_RENDERBUFFER, depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
     glBindTexture(GL_TEXTURE_2D, color);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
     gl::SetSampling(GL_TEXTURE_2D, GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
 }
 
-void RenderTarget::Begin(const Color& background) const {
+void BeginDrawing(GLuint framebuffer, const glm::ivec2& size, const Color& background) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, size.x, size.y);
     glClearColor(background.r, background.g, background.b, background.a);

@@ -17,29 +17,30 @@ namespace brakvel {
 
 namespace {
 
-bool HasRealGpu() {
-    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return std::ranges::none_of(std::array{"llvmpipe", "softpipe", "SwiftShader"},
-                                [&](const char* software) { return name.find(software) != name.npos; });
+/// The window asks for samples only where a real GPU draws, so this also tells how much else can be afforded.
+bool ScreenMultisamples() {
+    GLint samples = 0;
+    glGetIntegerv(GL_SAMPLES, &samples);
+    return samples > 1;
 }
 
 }  // namespace
 
 struct Renderer::Parts {
-    Parts(World& world, bool realGpu)
-        : world(world), painter(realGpu), shadows(realGpu ? 2048 : 1024), smoother(realGpu), canvas(world) {}
+    Parts(World& world, bool realGpu) : world(world), painter(realGpu), shadows(realGpu ? 2048 : 1024), canvas(world) {
+        if (!realGpu) smoother.emplace();
+    }
 
     glm::ivec2 Size() const { return glm::max(glm::ivec2(world.screenSize), 1); }
     void Gather(const Pose& eye);
     DrawStats DrawScene(const Camera& camera);
-    void DrawNothing() const;
 
     World& world;
     DrawList list;
     ScenePainter painter;
     ShadowMap shadows;
     Sky sky;
-    EdgeSmoother smoother;
+    std::optional<EdgeSmoother> smoother;
     CanvasPainter canvas;
 };
 
@@ -65,23 +66,17 @@ DrawStats Renderer::Parts::DrawScene(const Camera& camera) {
     DrawStats stats;
     if (air.shadows) stats += shadows.Update(painter, list, air);
     const Pass pass{view, air, air.shadows ? &shadows.Lookup() : nullptr, true, world.time.now};
-    smoother.Begin(Size(), air.horizon);
+    smoother ? smoother->Begin(Size(), air.horizon) : BeginDrawing(0, Size(), air.horizon);
     stats += painter.PaintSolids(list, pass, camera.cullingMask);
-    stats += painter.PaintBackdrop(sky.Around(view, air, world.time.now), {.view = view, .atmosphere = air, .fog = false});
+    stats +=
+        painter.PaintBackdrop(sky.Around(view, air, world.time.now), {.view = view, .atmosphere = air, .fog = false});
     stats += painter.PaintVeils(list, pass, camera.cullingMask);
-    stats += smoother.End();
+    if (smoother) stats += smoother->End();
     list.Clear();
     return stats;
 }
 
-void Renderer::Parts::DrawNothing() const {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, Size().x, Size().y);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-}
-
-Renderer::Renderer(World& world) : parts(std::make_unique<Parts>(world, HasRealGpu())) {}
+Renderer::Renderer(World& world) : parts(std::make_unique<Parts>(world, ScreenMultisamples())) {}
 
 Renderer::~Renderer() = default;
 
@@ -95,7 +90,7 @@ DrawStats Renderer::Draw() {
     if (const Camera* camera = Camera::Main(parts->world))
         stats = parts->DrawScene(*camera);
     else
-        parts->DrawNothing();
+        BeginDrawing(0, parts->Size(), black);
     return stats += parts->canvas.Paint();
 }
 

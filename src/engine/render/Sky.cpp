@@ -44,7 +44,7 @@ Mesh Mountains(const Atmosphere& air) {
     for (const float nearness : {0.f, 0.5f, 1.f}) {
         const Color crest = Lerp(air.horizon, air.mountainColor, Lerp(0.55f, 1, nearness));
         AddBand(mesh, 120, 2, [&](float heading, uint32_t row) {
-            const Vec3 around = Direction(heading, 0) * Lerp(3.2f, 2.4f, nearness) + 10 + nearness * 7;
+            const Vec3 around = Direction(heading, 0) * Lerp(3.2f, 2.4f, nearness) + (10 + nearness * 7);
             const float ridge = 1 - std::abs(PerlinNoise(around.x, around.z) - 0.5f) * 3.2f;
             const float crags = PerlinNoise(around.x * 4.3f, around.z * 4.3f);
             const float height = air.mountainHeight * Lerp(1, 0.45f, nearness) * (0.8f * Clamp01(ridge) + 0.4f * crags);
