@@ -1,0 +1,7 @@
+#pragma once
+
+namespace brakvel {
+
+enum class DiedReason { FINED, CRASH, STUCK };
+
+}  // namespace brakvel
