@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Format.h"
+
 namespace brakvel {
 namespace {
 
