@@ -14,6 +14,17 @@ namespace {
 constexpr long statusOk = 200;
 constexpr long maxRedirects = 5;
 
+/// A document that simply ends when the connection does cannot be told from one that was cut off.
+bool HasMarkedEnd(CURL* easy) {
+    long version = 0;
+    curl_easy_getinfo(easy, CURLINFO_HTTP_VERSION, &version);
+    const auto has = [&](const char* name) {
+        curl_header* header = nullptr;
+        return curl_easy_header(easy, name, 0, CURLH_HEADER, -1, &header) == CURLHE_OK;
+    };
+    return version >= CURL_HTTP_VERSION_2_0 || has("Content-Length") || has("Transfer-Encoding");
+}
+
 }  // namespace
 
 struct HttpRequest::Transfer {
@@ -31,6 +42,7 @@ struct HttpRequest::Transfer {
         ended = true;
         curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &result.status);
         if (error.empty() && result.status != statusOk) error = Format("HTTP status {}", result.status);
+        if (error.empty() && !HasMarkedEnd(easy.get())) error = "the server did not say where the document ends";
         if (result.error.empty()) result.error = std::move(error);
         if (!result.error.empty()) result.text.clear();
     }
