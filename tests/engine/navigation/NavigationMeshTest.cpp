@@ -1,5 +1,4 @@
 #include "engine/navigation/NavigationMesh.h"
-
 #include "support/TestWorld.h"
 
 namespace brakvel {

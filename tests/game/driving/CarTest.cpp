@@ -56,8 +56,11 @@ TEST_F(Car, DisablingSwitchesOffWheelsAndMarkerButKeepsTheInputs) {
     controller.Enable();
     t.Run();
     EXPECT_TRUE(controller.onChaseObj->IsActive());
-    const auto setting = [](const WheelCollider& wheel) { return Vec3{wheel.motorTorque, wheel.steerAngle, wheel.brakeTorque}; };
-    EXPECT_EQ(setting(*controller.frontRightWheel), Vec3(-controller.maxMotorTorque / 2, controller.maxSteeringAngle, 0));
+    const auto setting = [](const WheelCollider& wheel) {
+        return Vec3{wheel.motorTorque, wheel.steerAngle, wheel.brakeTorque};
+    };
+    EXPECT_EQ(setting(*controller.frontRightWheel),
+              Vec3(-controller.maxMotorTorque / 2, controller.maxSteeringAngle, 0));
     EXPECT_EQ(setting(*controller.rearLeftWheel), Vec3(-controller.maxMotorTorque / 2, 0, controller.brakeTorque));
 }
 

@@ -24,7 +24,8 @@ struct Rig {
                {.position = position, .rotation = Euler(0, yaw, 0)});
     }
     void FollowPath(std::string_view points) {
-        Object& path = t.Make(Format(R"({{"SplineContainer": {{"splines": [{{"points": {}, "cornerRadius": 1}}]}}}})", points));
+        Object& path =
+            t.Make(Format(R"({{"SplineContainer": {{"splines": [{{"points": {}, "cornerRadius": 1}}]}}}})", points));
         driver.pathProgressTracker = vehicle.Add<PathProgressTracker>([&](PathProgressTracker& tracker) {
             tracker.aiVehicleController = driver;
             tracker.pathContainer = path.Get<SplineContainer>();

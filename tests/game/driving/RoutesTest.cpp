@@ -87,7 +87,8 @@ TEST_F(Routes, AnOpenPathCompletesItsLapOnce) {
 
 TEST_F(Routes, ATrackerWithoutAContainerOrASplineDisablesItself) {
     for (const char* container : {"null", "\".\""}) {
-        const Object& lost = t.Make(Format(R"({{"SplineContainer": {{}}, "PathProgressTracker": {{"pathContainer": {}}}}})", container));
+        const Object& lost =
+            t.Make(Format(R"({{"SplineContainer": {{}}, "PathProgressTracker": {{"pathContainer": {}}}}})", container));
         EXPECT_FALSE(lost.Get<PathProgressTracker>()->IsEnabled());
     }
     EXPECT_EQ(t.log.Count("No spline container is assigned"), 1);
