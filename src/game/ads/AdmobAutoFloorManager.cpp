@@ -1,0 +1,63 @@
+#include "game/ads/AdmobAutoFloorManager.h"
+
+#include "game/ads/AdsControl.h"
+#include "game/ads/Floors.h"
+#include "game/analytics/FirebaseEvent.h"
+
+namespace brakvel {
+
+BRAKVEL_COMPONENT(AdmobAutoFloorManager);
+
+void AdmobAutoFloorManager::Describe(Fields& fields) {
+    AdmobWaterfallManager::Describe(fields);
+    STATE(listManualIDFA);
+    STATE(listManualIDRW);
+    STATE(delayReload);
+}
+
+void AdmobAutoFloorManager::Init(const DataAdsMediationConfig& record) {
+    const auto sorted = [](Waterfall units) {
+        if (units) units->ListManualID = SortedByFloor(units->ListManualID);
+        return units;
+    };
+    listManualIDFA = sorted(record.DataAdmobAutoFloorFA);
+    listManualIDRW = sorted(record.DataAdmobAutoFloorRW);
+    delayTime = record.TimeDelayLoad;
+    delayReload = record.TimeDelayReload;
+    InitAdmobSDK();
+}
+
+void AdmobAutoFloorManager::ReInit(bool isForce) {
+    if (isForce || !initAdmob) AdsControl::Instance->ReInitMediation();
+}
+
+void AdmobAutoFloorManager::ShowFAAd() {
+    if (interstitialAd.TryShow("Showing interstitial ad.")) FirebaseEvent::LogFAADsCount();
+}
+
+void AdmobAutoFloorManager::ShowAdRW() {
+    if (_rewardedAd.TryShow()) FirebaseEvent::LogRwADsCount();
+}
+
+void AdmobAutoFloorManager::CallLoadFA() {
+    if (const std::string* unit = NextUnit(listManualIDFA, indexInList, [this] { CallLoadFA(); }))
+        LoadInterstitialAdAdmob(*unit);
+}
+
+void AdmobAutoFloorManager::CallLoadRW() {
+    if (const std::string* unit = NextUnit(listManualIDRW, indexInListRW, [this] { CallLoadRW(); }))
+        LoadRewardedAd(*unit);
+}
+
+const std::string* AdmobAutoFloorManager::NextUnit(const Waterfall& units, int& position, std::function<void()> step) {
+    if (!units || (units->ListManualID.empty() && units->IdHi.empty() && units->IdMe.empty())) return nullptr;
+    const int floors = static_cast<int>(units->ListManualID.size());
+    if (position < floors) return &units->ListManualID[floors - 1 - position].Id;
+    if (position == floors) return &units->IdHi;
+    if (position == floors + 1) return &units->IdMe;
+    position = 0;
+    After(delayReload, std::move(step));
+    return nullptr;
+}
+
+}  // namespace brakvel

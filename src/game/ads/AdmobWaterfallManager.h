@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "game/ads/AdmobSlot.h"
+
+namespace brakvel {
+
+/// Walks a list of AdMob units for the interstitial and one for the rewarded ad: a failed load moves on to the next
+/// unit, and a loaded ad sends the walk back to the top for when it has been shown.
+class AdmobWaterfallManager : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void OnCreate() override;
+
+protected:
+    /// One step of a format's waterfall: chooses the unit at its position and loads it.
+    virtual void CallLoadFA() = 0;
+    virtual void CallLoadRW() = 0;
+
+    void InitAdmobSDK();
+    virtual bool AcceptsStart(bool hasStatus) const = 0;
+    void LoadInterstitialAdAdmob(const std::string& unit);
+    void LoadRewardedAd(const std::string& unit);
+
+    bool initAdmob = false;  ///< the start was requested
+    bool isInit = false;     ///< AdMob is up
+    float delayTime = 0;     ///< game seconds from a failed load to the next step
+    AdmobSlot interstitialAd{*this, AdFormat::interstitial};
+    AdmobSlot _rewardedAd{*this, AdFormat::rewarded};
+    int indexInList = 0;
+    int indexInListRW = 0;
+
+private:
+    void Load(AdmobSlot& slot, const std::string& unit, int& position, std::function<void()> nextStep);
+};
+
+}  // namespace brakvel

@@ -1,0 +1,206 @@
+#include "game/ads/AdsControl.h"
+
+#include "engine/core/Log.h"
+#include "engine/storage/Preferences.h"
+#include "game/ads/AdmobAutoFloorManager.h"
+#include "game/ads/AdmobBanner.h"
+#include "game/ads/AdmobVsMaxMediationManager.h"
+#include "game/ads/MaxMediation.h"
+#include "game/ads/NativeAdmobManager.h"
+#include "game/analytics/AnalyticsNames.h"
+#include "game/launch/BuildIndexes.h"
+#include "game/launch/RecordText.h"
+#include "game/launch/RemoteConfigController.h"
+#include "services/Consent.h"
+
+namespace brakvel {
+
+BRAKVEL_COMPONENT(AdsControl);
+
+using enum DataAdsMediationConfig::Mode;
+
+void AdsControl::Describe(Fields& fields) {
+    RECORD_TEXT(defaultData);
+    FIELD(nameDefaultData);
+    REQUIRED(maxMediation);
+    REQUIRED(admobAutoFloorManager);
+    REQUIRED(admobVsMaxMediationManager);
+    REQUIRED(nativeAdmobManager);
+    REQUIRED(admobBanner);
+    REQUIRED(objBlockShowAds);
+    STATE(dataAdsMediationConfig);
+    STATE(isInit);
+    STATE(isShowingAds);
+    STATE(isGetReward);
+    STATE(isCanShowBanner);
+    STATE(isLoadOpenAdsDone);
+    STATE(banner_collab);
+    STATE(banner_type);
+}
+
+void AdsControl::OnCreate() {
+    Instance = this;
+    GetObject().Root().MakePersistent();
+}
+
+void AdsControl::OnFrame() {
+    if (std::exchange(isGetReward, false)) std::exchange(rwAction, {})();
+}
+
+void AdsControl::Init() {
+    const std::string& text = RemoteConfigController::instance->My_mediation();
+    Log::Error("RemoteConfigController.instance.My_mediation {}", WithSdkKeyMasked(text));
+    Init(text);
+}
+
+void AdsControl::Init(const std::string& text) {
+    if (isInit) return;
+    if (TakeRecord(text) && !text.empty()) Log::Error("init xong adscontrol {}", WithSdkKeyMasked(text));
+    StartManagers();
+    if (!dataAdsMediationConfig) isLoadOpenAdsDone = true;
+}
+
+void AdsControl::ReInitAllData(const std::string& text) {
+    TakeRecord(text);
+    StartManagers();
+}
+
+void AdsControl::ReInitMediation() {
+    if (!isInit) TakeRecord(RemoteConfigController::instance->My_mediation());
+    if (!dataAdsMediationConfig) return;
+    const DataAdsMediationConfig& record = *dataAdsMediationConfig;
+    admobBanner->Init(record.IdBNAdmob);
+    if (IsMode(sideBySide)) admobVsMaxMediationManager->ReInit(record);
+    if (IsMode(waterfall)) {
+        maxMediation->ReInit(record);
+        admobAutoFloorManager->ReInit(record);
+    }
+}
+
+void AdsControl::CheckOnPause() {
+    if (!isInit) ReInitMediation();
+    if (IsMode(sideBySide)) admobVsMaxMediationManager->ReInit(false);
+    if (IsMode(waterfall) && maxMediation->ReInit(false)) admobAutoFloorManager->ReInit(false);
+}
+
+void AdsControl::ManagerExistingPrivacySettings() {
+    Consent& consent = Use<Consent>();
+    if (consent.Geography() == UserGeography::GDPR) consent.ShowCmpForExistingUser({});
+}
+
+bool AdsControl::TakeRecord(const std::string& text) {
+    banner_collab = RemoteConfigController::instance->Banner_collab();
+    banner_type = RemoteConfigController::instance->Banner_type();
+    nativeAdmobManager->InitNativeData();
+    isInit = true;
+
+    Preferences& preferences = Use<Preferences>();
+    dataAdsMediationConfig.reset();
+    try {
+        if (!text.empty()) dataAdsMediationConfig = ParseRecord<decltype(dataAdsMediationConfig)>(text, "my_mediation");
+    } catch (const ContentError&) {
+        Log::Warning("my_mediation is faulty: no ads until it is fetched again");  // the error could quote the key
+        return false;
+    }
+    if (dataAdsMediationConfig)
+        preferences.SetString(nameDefaultData, text);
+    else
+        dataAdsMediationConfig = TryParseRecord<DataAdsMediationConfig>(preferences.GetString(nameDefaultData, defaultData));
+    return true;
+}
+
+void AdsControl::StartManagers() {
+    if (!dataAdsMediationConfig) return;
+    const DataAdsMediationConfig& record = *dataAdsMediationConfig;
+    admobBanner->Init(record.IdBNAdmob);
+    if (IsMode(sideBySide)) admobVsMaxMediationManager->Init(record);
+    if (IsMode(waterfall)) {
+        maxMediation->Init(record);
+        admobAutoFloorManager->Init(record);
+    }
+}
+
+bool AdsControl::IsMode(DataAdsMediationConfig::Mode wanted) const {
+    return dataAdsMediationConfig && dataAdsMediationConfig->TypeMediation == wanted;
+}
+
+bool AdsControl::RoutesToMaxMediation() const { return IsMode(waterfall) || IsMode(idle); }
+
+bool AdsControl::CheckFA() const {
+    if (IsMode(sideBySide)) return admobVsMaxMediationManager->GetFA();
+    return IsMode(waterfall) && (maxMediation->GetFA() != MaxMediation::notReady || admobAutoFloorManager->GetFA());
+}
+
+bool AdsControl::CheckRW() const {
+    if (IsMode(sideBySide)) return admobVsMaxMediationManager->CheckRewardReady() || admobVsMaxMediationManager->GetFA();
+    return IsMode(waterfall) && (admobAutoFloorManager->GetRW() || maxMediation->GetRW() != MaxMediation::notReady);
+}
+
+void AdsControl::ShowFAAds(Callback<> action) {
+    faAction = std::move(action);
+    if (!dataAdsMediationConfig) return CallActionFA();
+    if (!CheckFA()) return;
+    SetActiveBlockShowFAAds(true);
+    if (IsMode(sideBySide))
+        admobVsMaxMediationManager->ShowForceAds();
+    else if (admobAutoFloorManager->GetFA())
+        admobAutoFloorManager->ShowFAAd();
+    else
+        maxMediation->ShowForceAds();
+}
+
+void AdsControl::ShowReward(Callback<> action) {
+    rwAction = std::move(action);
+    if (!CheckRW()) return;
+    SetActiveBlockShowFAAds(true);
+    if (IsMode(sideBySide))
+        admobVsMaxMediationManager->ShowRewarded();
+    else if (admobAutoFloorManager->GetRW())
+        admobAutoFloorManager->ShowAdRW();
+    else
+        maxMediation->ShowRewarded();
+}
+
+void AdsControl::ShowOpenAds() {
+    if (IsMode(sideBySide)) admobVsMaxMediationManager->ShowOpenAdIfReady();
+    if (RoutesToMaxMediation()) maxMediation->ShowOpenAdIfReady();
+}
+
+void AdsControl::ShowBanner() {
+    Log::Error("checkisInit{}", BoolText(isInit));
+    if (isInit) Log::Error("isInit{}", BoolText(isInit));
+    if (!dataAdsMediationConfig) return;
+    Log::Error("dataAdsMediationConfig{}", "DataAdsMediationConfig");
+    Log::Error("dataAdsMediationConfig.TypeMediation{}", dataAdsMediationConfig->TypeMediation);
+
+    if (IsMode(sideBySide)) admobVsMaxMediationManager->ShowBanner();
+    if (RoutesToMaxMediation()) banner_type == maxBannerType ? maxMediation->ShowBanner() : admobBanner->ShowAdmobBanner();
+}
+
+void AdsControl::ShowBannerFirstGame() { Start(CallBanner()); }
+
+Routine AdsControl::CallBanner() {
+    while (!isCanShowBanner) co_await NextFrame();
+    if (GetWorld().scenes.ActiveIndex() == loadingSceneIndex) co_await NextFrame();
+    ShowBanner();
+}
+
+void AdsControl::HiddenBanner() {
+    if (IsMode(sideBySide)) admobVsMaxMediationManager->HiddenBanner();
+    if (RoutesToMaxMediation()) banner_type == maxBannerType ? maxMediation->HiddenBanner() : admobBanner->HiddenAdmobBanner();
+}
+
+// An app-open ad lowers the overlay too: a request that it made a manager decline has left the overlay up.
+void AdsControl::EndFullScreenAd(AdFormat format) {
+    isShowingAds = false;
+    SetActiveBlockShowFAAds(false);
+    if (format == AdFormat::interstitial) CallActionFA();
+}
+
+void AdsControl::LoadAdmobBannerIfChosen() {
+    if (banner_type != admobBannerType) return;
+    admobBanner->LoadBannerAdMob();
+    isCanShowBanner = true;
+}
+
+}  // namespace brakvel

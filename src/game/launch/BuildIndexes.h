@@ -1,0 +1,10 @@
+#pragma once
+
+/// Places in the scene list of config/project.
+namespace brakvel {
+
+inline constexpr int loadingSceneIndex = 0;
+inline constexpr int garageSceneIndex = 1;
+inline constexpr int firstRideSceneIndex = 2;
+
+}  // namespace brakvel

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <array>
+
+namespace brakvel {
+
+enum class AdFormat { appOpen, interstitial, rewarded, banner, native };
+
+constexpr auto EnumNames(AdFormat) { return std::array{"appOpen", "interstitial", "rewarded", "banner", "native"}; }
+
+enum class AdPosition { Bottom, BottomCenter };
+
+}  // namespace brakvel

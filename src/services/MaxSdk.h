@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Signal.h"
+#include "services/AdFormat.h"
+
+namespace brakvel {
+
+struct MaxAdInfo {
+    std::string Text() const;
+
+    std::string AdUnitIdentifier;
+    std::string AdFormat;
+    std::string NetworkName;
+    double Revenue = 0;  ///< dollars for one impression
+};
+
+struct MaxError {
+    std::string Text() const { return code + ": " + message; }
+
+    std::string unit;
+    std::string code;  ///< its name, such as "NoFill"
+    std::string message;
+};
+
+/// The events of one format. Every show ends with `hidden` or `displayFailed`.
+struct MaxAdEvents {
+    Signal<const MaxAdInfo&> loaded, revenuePaid;
+    Signal<const MaxError&> loadFailed, displayFailed;
+    Signal<> displayed, clicked, receivedReward, hidden;
+};
+
+struct MaxSdkConfiguration {
+    bool IsSuccessfullyInitialized = false;
+};
+
+/// The MAX network. It keeps the loaded ads itself, one for each unit.
+class MaxSdk {
+public:
+    virtual ~MaxSdk() = default;
+
+    virtual void SetSdkKey(const std::string& key) = 0;
+    virtual void InitializeSdk() = 0;
+
+    /// For the three full-screen formats.
+    virtual void Load(AdFormat format, const std::string& unit) = 0;
+    virtual bool IsReady(AdFormat format, const std::string& unit) const = 0;
+    virtual void Show(AdFormat format, const std::string& unit) = 0;
+
+    /// A banner loads and refreshes by itself.
+    virtual void CreateBanner(const std::string& unit, AdPosition position) = 0;
+    virtual void SetBannerExtraParameter(const std::string& unit, const std::string& key, const std::string& value) = 0;
+    virtual void ShowBanner(const std::string& unit) = 0;
+    virtual void HideBanner(const std::string& unit) = 0;
+
+    MaxAdEvents& Events(AdFormat format) { return events.at(static_cast<size_t>(format)); }
+
+    Signal<const MaxSdkConfiguration&> OnSdkInitializedEvent;
+
+private:
+    std::array<MaxAdEvents, EnumNames(AdFormat{}).size()> events;
+};
+
+}  // namespace brakvel
