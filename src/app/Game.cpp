@@ -5,6 +5,8 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Folders.h"
 #include "engine/storage/Preferences.h"
+#include "game/launch/InitRemotePimAds.h"
+#include "services/local/LocalServices.h"
 
 namespace brakvel {
 namespace {
@@ -25,6 +27,7 @@ Game::Game(GameOptions gameOptions, std::shared_ptr<Clock> clock)
     world.Use<Input>();
     world.Use<Preferences>();
     Log::OpenFile(world.settings.dataFolder + "/game.log");
+    ProvideLocalServices(world, options.servicesFile);
 }
 
 Game::~Game() { Log::OpenFile({}); }
@@ -37,7 +40,8 @@ void Game::Start() {
 }
 
 void Game::StartServicesAtOnce() {
-    const Task startUp;
+    InitRemotePimAds& services = *world.FindFirst<InitRemotePimAds>();
+    const Task startUp = services.Start(services.Init());
     for (int frame = 0; frame < longestStartUp && startUp.IsRunning(); ++frame) world.Frame(1.f / 60);
 }
 

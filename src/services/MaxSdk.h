@@ -48,13 +48,14 @@ public:
     virtual bool IsReady(AdFormat format, const std::string& unit) const = 0;
     virtual void Show(AdFormat format, const std::string& unit) = 0;
 
-    /// A banner loads and refreshes by itself.
+    /// A banner loads by itself, and tries again after a failure.
     virtual void CreateBanner(const std::string& unit, AdPosition position) = 0;
     virtual void SetBannerExtraParameter(const std::string& unit, const std::string& key, const std::string& value) = 0;
     virtual void ShowBanner(const std::string& unit) = 0;
     virtual void HideBanner(const std::string& unit) = 0;
 
     MaxAdEvents& Events(AdFormat format) { return events.at(static_cast<size_t>(format)); }
+    void ForgetListeners();
 
     Signal<const MaxSdkConfiguration&> OnSdkInitializedEvent;
 

@@ -17,4 +17,6 @@ void Presence::Return(const void* cause) {
     world.SetFocused(true);
 }
 
+bool Presence::TakesInput() const { return world.IsFocused() || (causes.size() == 1 && causes.contains(this)); }
+
 }  // namespace brakvel

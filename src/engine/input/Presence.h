@@ -15,6 +15,11 @@ public:
     /// `cause` only tells one from another.
     void Leave(const void* cause);
     void Return(const void* cause);
+    /// For a canvas that lies over the paused game, and must still be touched.
+    void Cover() { Leave(this); }
+    void Uncover() { Return(this); }
+    /// The app has the focus, or only such a canvas has taken it.
+    bool TakesInput() const;
 
 private:
     World& world;

@@ -6,6 +6,11 @@
 namespace brakvel {
 namespace {
 
+bool EqualButForCase(std::string_view a, std::string_view b) {
+    const auto lower = [](unsigned char letter) { return std::tolower(letter); };
+    return std::ranges::equal(a, b, {}, lower, lower);
+}
+
 Object* FindNearest(Object& origin, std::string_view name) {
     if (name == ".") return &origin;
     if (name == "..") return origin.Parent();
@@ -59,7 +64,9 @@ void Fields::Operation(std::string_view name, Call call, bool takesArgument) {
 void Fields::Load(const Json& data, Loader& loader) const {
     for (const auto& [name, value] : data.Members()) {
         if (value.IsNull()) continue;
-        const auto entry = std::ranges::find(entries, name, &Entry::name);
+        auto entry = std::ranges::find(entries, name, &Entry::name);
+        if (entry == entries.end() && loader.ignoreUnknown)
+            entry = std::ranges::find_if(entries, [&](const Entry& one) { return EqualButForCase(one.name, name); });
         if (entry != entries.end() && entry->read) {
             CheckRange(*entry, value);
             entry->read(entry->address, value, loader);

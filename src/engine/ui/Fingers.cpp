@@ -1,5 +1,6 @@
 #include "engine/ui/Fingers.h"
 
+#include "engine/input/Presence.h"
 #include "engine/scene/Guard.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasSystem.h"
@@ -38,11 +39,12 @@ bool HasKey(const Element& element, const std::string& key) {
 }  // namespace
 
 void Fingers::Update() {
+    const bool takesInput = world.Use<Presence>().TakesInput();
     for (size_t index = fingers.size(); index-- > 0;) {
         const Object* control = fingers[index].control.Get();
-        if (!world.IsFocused() || !control || !AcceptsPointer(*control)) Release(index, false);
+        if (!takesInput || !control || !AcceptsPointer(*control)) Release(index, false);
     }
-    if (!world.IsFocused()) return;
+    if (!takesInput) return;
 
     const Input& input = world.Use<Input>();
     for (const PointerEvent& event : input.PointerEvents()) Take(event);

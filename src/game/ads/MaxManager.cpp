@@ -29,7 +29,7 @@ void MaxManager::TakeUnits(const DataAdsMediationConfig& record) {
 }
 
 void MaxManager::StartMax() {
-    if (!initMax) Subscribe();
+    Subscribe();
     initMax = true;
     initingMax = true;
     InitSuccessMax = false;
@@ -46,11 +46,11 @@ void MaxManager::RetryOpenAds() {
     openAdsRetryAttempt.Retry(*this, [this] { LoadOpenAds(); });
 }
 
-// The SDK has one set of events for the whole app, so it takes one manager's handlers: a restart, or a change of mode,
-// that added more would report every revenue twice.
+// The SDK has one set of events for the whole app. A restart, or a change of mode, that added its handlers to those
+// before would report every revenue twice.
 void MaxManager::Subscribe() {
-    static Handle<MaxManager> subscriber;
     MaxSdk& max = Max();
+    max.ForgetListeners();
     max.OnSdkInitializedEvent.Listen(*this, [this](const MaxSdkConfiguration& result) { OnMaxStarted(result); });
     SubscribeToAppOpenAds(max.Events(AdFormat::appOpen));
     SubscribeToInterstitials(max.Events(AdFormat::interstitial));
