@@ -43,7 +43,7 @@ void PopupRate::OnClickStar(int j) {
 }
 
 void PopupRate::Submit() {
-    AudioControl::Instance()->PlayButton();
+    AudioControl::Instance->PlayButton();
     if (index > highestLowStar || RemoteConfigController::instance->isShowLowRate != 1)
         Rate();
     else
@@ -51,7 +51,7 @@ void PopupRate::Submit() {
 }
 
 void PopupRate::CloseRate() {
-    AudioControl::Instance()->PlayButton();
+    AudioControl::Instance->PlayButton();
     FirebaseAnalyticsControl::Instance->LogEventRate(rateTrack::btn_quit_rate);
     Close();
 }
