@@ -53,7 +53,8 @@ void AdmobBanner::DestroyBannerView() {
 
 void AdmobBanner::ListenToAdEvents() {
     _bannerView->loaded.Listen(*this, [this] { bannerRetryAttempt.Reset(); });
-    _bannerView->loadFailed.Listen(*this, [this] { bannerRetryAttempt.Retry(*this, [this] { LoadBannerAdMobAgain(); }); });
+    _bannerView->loadFailed.Listen(*this,
+                                   [this] { bannerRetryAttempt.Retry(*this, [this] { LoadBannerAdMobAgain(); }); });
     _bannerView->paid.Listen(*this, [](const AdValue& value) { ReportAdmobRevenue(value); });
 }
 

@@ -183,7 +183,8 @@ std::string AdmobVsMaxMediationManager::GetIDRW(double v, const StructID* benchm
     return PickUnit(_rewardedAd, ChooseFloor(listManualIDRW, TargetFloor(v), benchmark), valueRWAdmob);
 }
 
-std::string AdmobVsMaxMediationManager::PickUnit(const AdmobSlot& slot, const StructID* floor, double& pickedValue) const {
+std::string AdmobVsMaxMediationManager::PickUnit(const AdmobSlot& slot, const StructID* floor,
+                                                 double& pickedValue) const {
     if (!isInit || slot.isLoading || slot.CanShowAd() || !floor) return "";
     pickedValue = floor->Value;
     return floor->Id;

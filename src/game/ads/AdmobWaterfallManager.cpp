@@ -41,7 +41,8 @@ void AdmobWaterfallManager::LoadRewardedAd(const std::string& unit) {
     Load(_rewardedAd, unit, indexInListRW, [this] { CallLoadRW(); });
 }
 
-void AdmobWaterfallManager::Load(AdmobSlot& slot, const std::string& unit, int& position, std::function<void()> nextStep) {
+void AdmobWaterfallManager::Load(AdmobSlot& slot, const std::string& unit, int& position,
+                                 std::function<void()> nextStep) {
     if (!isInit || slot.isLoading) return;
     slot.Load(unit, [this, &position, nextStep](bool loaded) {
         position = loaded ? 0 : position + 1;

@@ -105,7 +105,8 @@ bool AdsControl::TakeRecord(const std::string& text) {
     if (dataAdsMediationConfig)
         preferences.SetString(nameDefaultData, text);
     else
-        dataAdsMediationConfig = TryParseRecord<DataAdsMediationConfig>(preferences.GetString(nameDefaultData, defaultData));
+        dataAdsMediationConfig =
+            TryParseRecord<DataAdsMediationConfig>(preferences.GetString(nameDefaultData, defaultData));
     return true;
 }
 
@@ -132,7 +133,8 @@ bool AdsControl::CheckFA() const {
 }
 
 bool AdsControl::CheckRW() const {
-    if (IsMode(sideBySide)) return admobVsMaxMediationManager->CheckRewardReady() || admobVsMaxMediationManager->GetFA();
+    if (IsMode(sideBySide))
+        return admobVsMaxMediationManager->CheckRewardReady() || admobVsMaxMediationManager->GetFA();
     return IsMode(waterfall) && (admobAutoFloorManager->GetRW() || maxMediation->GetRW() != MaxMediation::notReady);
 }
 
@@ -174,7 +176,8 @@ void AdsControl::ShowBanner() {
     Log::Error("dataAdsMediationConfig.TypeMediation{}", dataAdsMediationConfig->TypeMediation);
 
     if (IsMode(sideBySide)) admobVsMaxMediationManager->ShowBanner();
-    if (RoutesToMaxMediation()) banner_type == maxBannerType ? maxMediation->ShowBanner() : admobBanner->ShowAdmobBanner();
+    if (RoutesToMaxMediation())
+        banner_type == maxBannerType ? maxMediation->ShowBanner() : admobBanner->ShowAdmobBanner();
 }
 
 void AdsControl::ShowBannerFirstGame() { Start(CallBanner()); }
@@ -187,7 +190,8 @@ Routine AdsControl::CallBanner() {
 
 void AdsControl::HiddenBanner() {
     if (IsMode(sideBySide)) admobVsMaxMediationManager->HiddenBanner();
-    if (RoutesToMaxMediation()) banner_type == maxBannerType ? maxMediation->HiddenBanner() : admobBanner->HiddenAdmobBanner();
+    if (RoutesToMaxMediation())
+        banner_type == maxBannerType ? maxMediation->HiddenBanner() : admobBanner->HiddenAdmobBanner();
 }
 
 // An app-open ad lowers the overlay too: a request that it made a manager decline has left the overlay up.

@@ -32,9 +32,28 @@ enum class AdsPos {
 };
 
 constexpr auto EnumNames(AdsPos) {
-    return std::array{"btnRide", "btnBuy", "btnSell", "btnReset", "btnMap", "btnCloseChoose", "btnGara", "btnSetting",
-        "btnPause", "btnCloseSetting", "btnChooseCareer", "btnChoosePolice", "rwHetTien", "btnCloseBuy", "btnCloseSell",
-        "rwDaily", "btnCloseUnlockMap", "btnChooseDirt", "rwUnlockMap", "btnUnlockMap", "rwBuyMoto", "rwAddMoney"};
+    return std::array{"btnRide",
+                      "btnBuy",
+                      "btnSell",
+                      "btnReset",
+                      "btnMap",
+                      "btnCloseChoose",
+                      "btnGara",
+                      "btnSetting",
+                      "btnPause",
+                      "btnCloseSetting",
+                      "btnChooseCareer",
+                      "btnChoosePolice",
+                      "rwHetTien",
+                      "btnCloseBuy",
+                      "btnCloseSell",
+                      "rwDaily",
+                      "btnCloseUnlockMap",
+                      "btnChooseDirt",
+                      "rwUnlockMap",
+                      "btnUnlockMap",
+                      "rwBuyMoto",
+                      "rwAddMoney"};
 }
 
 }  // namespace brakvel

@@ -56,7 +56,8 @@ void NativeAdmobManager::RequestNativeAd(int position) {
         isLoadingNativeAds = false;
         ad ? OnLoaded(std::move(ad)) : OnLoadFailed(error);
     };
-    Use<MobileAds>().LoadNativeOverlay(unit, {MediaAspectRatio::Any, AdChoicesPlacement::TopRightCorner}, {*this, answered});
+    Use<MobileAds>().LoadNativeOverlay(unit, {MediaAspectRatio::Any, AdChoicesPlacement::TopRightCorner},
+                                       {*this, answered});
 }
 
 void NativeAdmobManager::CallWhenDestroyNative(bool isCheck) {

@@ -15,8 +15,8 @@ class NativeOverlayAd;
 struct NativeConfigRemote {
     void Describe(Fields& fields);
 
-    bool IsEnable = false;  ///< only CheckNative asks
-    float TimeDestroy = 0;  ///< game seconds for which a loaded ad is not replaced
+    bool IsEnable = false;                           ///< only CheckNative asks
+    float TimeDestroy = 0;                           ///< game seconds for which a loaded ad is not replaced
     std::vector<std::optional<std::string>> ListId;  ///< units, tried in order up to the first that is null or empty
 };
 

@@ -28,9 +28,21 @@ constexpr auto EnumNames(language) { return std::array{"english", "portugues", "
 enum class adType { rw, fa };
 constexpr auto EnumNames(adType) { return std::array{"rw", "fa"}; }
 
-enum class TE_status { Played_10s, Played_20s, Played_30s, Played_45s, Played_60s, Played_90s, Played_120s, Played_180s, Played_300s, Played_600s };
+enum class TE_status {
+    Played_10s,
+    Played_20s,
+    Played_30s,
+    Played_45s,
+    Played_60s,
+    Played_90s,
+    Played_120s,
+    Played_180s,
+    Played_300s,
+    Played_600s
+};
 constexpr auto EnumNames(TE_status) {
-    return std::array{"Played_10s", "Played_20s", "Played_30s", "Played_45s", "Played_60s", "Played_90s", "Played_120s", "Played_180s", "Played_300s", "Played_600s"};
+    return std::array{"Played_10s", "Played_20s",  "Played_30s",  "Played_45s",  "Played_60s",
+                      "Played_90s", "Played_120s", "Played_180s", "Played_300s", "Played_600s"};
 }
 
 enum class FireBaseEventName { Screen_Lobby, Order_status, Bike_status, ads_status, TE_status };

@@ -101,7 +101,8 @@ void LoadingManager::OfferAppOpenAd() {
 
 Routine LoadingManager::LoadNextScene() {
     loadingMap->SetActive(true);
-    const auto load = GetWorld().scenes.LoadAsync(Use<Preferences>().Has("Tut") ? garageSceneIndex : firstRideSceneIndex);
+    const auto load =
+        GetWorld().scenes.LoadAsync(Use<Preferences>().Has("Tut") ? garageSceneIndex : firstRideSceneIndex);
     load->allowActivation = false;
     while (load->progress < loadedProgress && bar->Value() < halfBar) co_await NextFrame();
     co_await Seconds(timeBeforeEntry);

@@ -42,7 +42,7 @@ private:
     Handle<Text> tipText;
     float transDuration = 4;  ///< real seconds from one tip to the next
     Handle<SliderPro> bar;
-    float speed = 40;  ///< percent a second
+    float speed = 40;               ///< percent a second
     Handle<InitRemotePimAds> init;  ///< by default the one among the persistent objects
     Handle<Object> loadingMap;
 

@@ -20,7 +20,8 @@ Routine MyNotification::RequestAuthorizationAndroid(World& world) {
     preferences.SetInt(count_permission_noti, starts >= quietStarts ? 0 : starts + 1);
 }
 
-void MyNotification::SendPush(World& world, std::string title, std::string des, LocalTime timeDelay, std::string callBack) {
+void MyNotification::SendPush(World& world, std::string title, std::string des, LocalTime timeDelay,
+                              std::string callBack) {
     world.Use<NotificationCenter>().Send(
         {std::move(title), std::move(des), smallIcon, largeIcon, timeDelay, std::move(callBack)}, channelId);
 }

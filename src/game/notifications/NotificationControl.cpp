@@ -25,7 +25,8 @@ std::vector<Reminder> PlanReminders(LocalTime now) {
     std::vector<Reminder> plan;
     const auto add = [&](int day, std::initializer_list<std::chrono::seconds> times) {
         for (int count = 0; std::chrono::seconds time : times) {
-            plan.push_back({count == 0 ? Format("d{}", day) : Format("d{}-{}", day, count), today + std::chrono::days(day) + time});
+            plan.push_back({count == 0 ? Format("d{}", day) : Format("d{}-{}", day, count),
+                            today + std::chrono::days(day) + time});
             ++count;
         }
     };
@@ -56,7 +57,8 @@ void NotificationControl::OnStart() {
 
 void NotificationControl::PushNotification() {
     if (txtDes.empty() || txtTitle.size() != txtDes.size())
-        return Log::Error("No notifications are planned: there are {} titles for {} texts", txtTitle.size(), txtDes.size());
+        return Log::Error("No notifications are planned: there are {} titles for {} texts", txtTitle.size(),
+                          txtDes.size());
 
     for (const Reminder& reminder : PlanReminders(Use<Clock>().Now())) {
         const int pick = GetRandom().Range(0, static_cast<int>(txtDes.size()));

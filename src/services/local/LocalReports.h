@@ -13,7 +13,8 @@ public:
     void LogEvent(std::string_view name, const std::vector<Parameter>& parameters) override {
         std::vector<Json::Member> params;
         for (const Parameter& parameter : parameters)
-            params.emplace_back(parameter.name, std::visit([](const auto& value) { return Json(value); }, parameter.value));
+            params.emplace_back(parameter.name,
+                                std::visit([](const auto& value) { return Json(value); }, parameter.value));
         Record("analytics", name, std::move(params));
     }
 
