@@ -82,8 +82,8 @@ TEST_F(TwoControls, AHigherCanvasKeepsFingersAndKeysOff) {
 }
 
 TEST(Fingers, ADisabledButtonIsDeafButStillCovers) {
-    CanvasWorld canvas(R"("Back": {"Witness": {}}, "Front": {"UiRect": {"size": 200}, "Button": {
-        "interactable": false, "onClick": "Front:Object.SetActive(false)"}})");
+    CanvasWorld canvas(R"json("Back": {"Witness": {}}, "Front": {"UiRect": {"size": 200}, "Button": {
+        "interactable": false, "onClick": "Front:Object.SetActive(false)"}})json");
     canvas.Tap(center);
     EXPECT_TRUE(canvas.Named("Front").IsActive());
     EXPECT_EQ(canvas.Get<Witness>("Back").heard, "");
