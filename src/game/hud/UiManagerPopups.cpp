@@ -76,8 +76,10 @@ void UiManager::ChooseMap(std::string_view scene) {
 
 void UiManager::ResetBtn() {
     PlayClick();
-    if (GetWorld().scenes.ActiveName() == checkpointScene) GameManager::Instance->ResetCheckPointMap();
-    else GameManager::Instance->ResetMoto();
+    if (GetWorld().scenes.ActiveName() == checkpointScene)
+        GameManager::Instance->ResetCheckPointMap();
+    else
+        GameManager::Instance->ResetMoto();
     ClosePopups();
     HideImmediateFlip();
     RequestInterstitial(AdsPos::btnReset);

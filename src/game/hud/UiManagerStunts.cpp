@@ -44,7 +44,8 @@ void UiManager::DescribeStunts(Fields& fields) {
 }
 
 void UiManager::ListenToSkills() {
-    const std::array handlers{&UiManager::Do1, &UiManager::Do2, &UiManager::Do3, &UiManager::Do4, &UiManager::Do5, &UiManager::Do6};
+    const std::array handlers{&UiManager::Do1, &UiManager::Do2, &UiManager::Do3,
+                              &UiManager::Do4, &UiManager::Do5, &UiManager::Do6};
     for (size_t index = 0; index < handlers.size(); ++index)
         Skills()[index]->onClick.Listen(*this, [this, handler = handlers[index]] { (this->*handler)(); });
 }

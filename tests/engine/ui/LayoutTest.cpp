@@ -83,7 +83,8 @@ TEST(Text, WrapsAndShrinksBeforeItOverflows) {
 
 TEST(Text, ReadsAccentsAndColourTagsAndSurvivesBrokenOnes) {
     TestWorld test;
-    const auto letters = ReadLetters("ñ<color=#ff0000>ã<color=nonsense>b</color></color></color>c\xc3", test.world.resources);
+    const auto letters =
+        ReadLetters("ñ<color=#ff0000>ã<color=nonsense>b</color></color></color>c\xc3", test.world.resources);
     ASSERT_EQ(letters.size(), 5);
     const Color red{1, 0, 0, 1};
     const Letter expected[] = {{U'ñ', {}}, {U'ã', red}, {'b', red}, {'c', {}}, {0xfffd, {}}};
