@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 
@@ -10,12 +9,11 @@
 namespace brakvel {
 
 class Animator;
+enum class IkLimb;
 
 /// What the riders of both bike types share: the animator's parameters, the left foot's moves and the stunt poses.
 class RiderAnimController : public Component, public IkListener {
 public:
-    static constexpr int skillCount = 6;
-
     void Describe(Fields& fields) override;
     void OnIkPass() override;
 
@@ -75,9 +73,8 @@ protected:
 
 private:
     void HoldOnly(int skill);
-    void BlendFoot(Routine blend);
-
-    Task footBlend;
+    void PlaceHand(IkLimb hand, const Handle<Object>& target);
+    void PlaceFoot(IkLimb foot, const Handle<Object>& target, const Handle<Object>& knee);
 };
 
 }  // namespace brakvel
