@@ -1,5 +1,6 @@
 #include "engine/animation/ClipPlayer.h"
 
+#include "engine/core/Curve.h"
 #include "engine/scene/Object.h"
 
 namespace brakvel {
