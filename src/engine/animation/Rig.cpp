@@ -10,7 +10,8 @@ void Rig::Describe(Fields& fields) { FIELD_IN(weight, 0, 1); }
 
 void Rig::Apply(const Object& body, float deltaTime) {
     if (constraints.empty())
-        for (RigConstraint* constraint : GetObject().GetAllInTree<RigConstraint>()) constraints.emplace_back(constraint);
+        for (RigConstraint* constraint : GetObject().GetAllInTree<RigConstraint>())
+            constraints.emplace_back(constraint);
     if (!IsEnabled()) return;
     for (const Handle<RigConstraint>& constraint : constraints) {
         const float share = Clamp01(weight) * Clamp01(constraint->weight);

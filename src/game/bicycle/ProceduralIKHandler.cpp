@@ -150,7 +150,8 @@ void ProceduralIKHandler::PlaceChest(const Vec3& frameAngles) {
     chestIKTarget->SetLocalPosition(chestOffset + BodyShift() - millimetre * Vec3{cHCOsc, cVOsc, 0} + give +
                                     0.05f * Shock());
 
-    const float curl = bike.bunnyHopAmount - yDampChest * bodyDampingProperties.chestCurveIn - 15 * bunnyHopCounterWeight;
+    const float curl =
+        bike.bunnyHopAmount - yDampChest * bodyDampingProperties.chestCurveIn - 15 * bunnyHopCounterWeight;
     const float turn = FidgetYaw() - 0.1f * bike.cycleOscillation * chestMovementAggression;
     Turn(*chestIKTarget,
          {frameAngles.x + initialChestRotationX + curl, frameAngles.y + turn,
@@ -164,7 +165,8 @@ void ProceduralIKHandler::PlaceHips(const Vec3& frameAngles) {
     hVOsc = Stroke().y * hipVerticalOscillation;
     const float hop = bike.bunnyHopAmount;
     const Vec3 give{0, yDampHip * bodyDampingProperties.hipDampAmount - 0.1f * hop, -0.05f * hop};
-    hipIKTarget->SetLocalPosition(hipOffset + BodyShift() - millimetre * Vec3{hHCOsc, hVOsc, 0} + give + 0.1f * Shock());
+    hipIKTarget->SetLocalPosition(hipOffset + BodyShift() - millimetre * Vec3{hHCOsc, hVOsc, 0} + give +
+                                  0.1f * Shock());
 
     const float sway = 0.1f * bike.cycleOscillation * hipMovementAggression;
     Turn(*hipIKTarget,

@@ -44,7 +44,8 @@ void MotoAnimController::OnFrame() {
     CountDownWait();
     if (!motoController->IsEnabled() || !motoController->rb) return;
 
-    FeedAnimator(Dot(motoController->rb->Velocity(), motoController->GetObject().Forward()), motoController->isAirborne);
+    FeedAnimator(Dot(motoController->rb->Velocity(), motoController->GetObject().Forward()),
+                 motoController->isAirborne);
     anim->SetEnabled(motoController->angle <= steepestAnimatedTilt);
 }
 

@@ -1,5 +1,4 @@
 #include "engine/animation/Animator.h"
-
 #include "engine/animation/IkListener.h"
 #include "engine/animation/Rig.h"
 #include "engine/animation/TwoBoneConstraint.h"
@@ -139,13 +138,14 @@ TEST_F(AnimatorTest, AGoalWinsOverTheRigAndIsLetGoSmoothly) {
 }
 
 TEST_F(AnimatorTest, RejectsAGraphThatNamesWhatIsNotThere) {
-    for (const char* overlay : {
-             R"({"Animator": {"graph": {"states": {"Swing": {"transitions": [{"to": "Fly"}]}}}}})",
-             R"({"Animator": {"graph": {"states": {"Fly": {}}}}})",
-             R"({"Animator": {"graph": {"states": {"Swing": {"transitions": [{"to": "Hang", "when": {"X": true}}]}}}}})",
-             R"({"Animator": {"graph": {"clips": {"Hang": {"rotations": {"Thigh": []}}}}}})",
-             R"({"Animator": {"limbTips": ["Foot"]}})",
-         })
+    for (
+        const char* overlay : {
+            R"({"Animator": {"graph": {"states": {"Swing": {"transitions": [{"to": "Fly"}]}}}}})",
+            R"({"Animator": {"graph": {"states": {"Fly": {}}}}})",
+            R"({"Animator": {"graph": {"states": {"Swing": {"transitions": [{"to": "Hang", "when": {"X": true}}]}}}}})",
+            R"({"Animator": {"graph": {"clips": {"Hang": {"rotations": {"Thigh": []}}}}}})",
+            R"({"Animator": {"limbTips": ["Foot"]}})",
+        })
         EXPECT_THROW(Make(overlay), ContentError) << overlay;
 }
 
