@@ -37,7 +37,10 @@ public:
     Object& FrontWheel() const override { return *fPhysicsWheel; }
     Object& RearWheel() const override { return *rPhysicsWheel; }
     bool InWheelie() const override { return isWheelie; }
+    void PlaceRolling(const Vec3& position, float yaw, float speed) override;
 
+    /// Until the tutorial is stored as done, the bicycle is hard to loop and is set upright after a fall.
+    static bool IsLearner();
     /// Puts a learner back on their wheels.
     void ResetBike();
     bool ShouldResetBike() const { return GetObject().Up().y < 0.3f; }
@@ -75,6 +78,7 @@ public:
     Handle<ProceduralIKHandler> iKHandler;
 
 private:
+    bool HasFooting() const { return !isAirborne && !isBunnyHopping; }
     void Steer();
     void HandleSteering();
     void Drive();

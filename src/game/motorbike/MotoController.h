@@ -66,9 +66,10 @@ private:
     void Drive();
     void Brake();
     void PoseSteering();
-    void Grip();
     void Fly();
     void Wheelie();
+    /// Radians a second squared; it fades as the bike rises.
+    float WheelieTorque() const;
 
     Quat initialHandlesRotation = noRotation;
 };

@@ -39,7 +39,7 @@ public:
     void OnReset();
     void ButtonSwitchCam();
     /// Puts the bike there with its wheels, upright and rolling; `yaw` is in degrees, `speed` in m/s.
-    void PlaceRolling(const Vec3& position, float yaw, float speed);
+    virtual void PlaceRolling(const Vec3& position, float yaw, float speed);
     /// Where the bike's weight lies when no rider shifts it.
     Vec3 BoxCenter() const;
 
@@ -84,16 +84,24 @@ public:
     Vec3 lastVelocity{0}, deceleration{0}, lastDeceleration{0};  ///< of the front wheel
 
 protected:
-    /// Degrees of pitch beyond which a wheelie counts.
-    static constexpr float wheeliePitch = 10;
+    static constexpr Constraints pitchOnly{.rotation = {false, true, true}};
     static constexpr float flightHeight = 3;  ///< metres of the ground ray
 
+    float Heading() const { return GetObject().EulerAngles().y; }
     /// Degrees from level, up or down.
     float PitchMagnitude() const;
+    /// Too flat to count as a wheelie.
+    bool IsLevel() const { return PitchMagnitude() <= 10; }
+    void StandUpright();
+    /// Along the frame's forward axis, at its centre of mass.
+    void Push(float newtons);
+    /// Radians a second squared; positive lowers the nose.
+    void Pitch(float acceleration);
     /// Whether the tutorial's last step is done; true where there is no tutorial.
     bool TutorialFinished() const;
     /// Degrees beyond which a learner's wheelie is pushed back down.
     float LearnerPitchLimit() const { return currentSpeed > 10 ? 70 : 40; }
+    void CurbLearner();
 
     /// The keys steer only while no on-screen controls do.
     void ReadKeyboard(float steerSensitivity, float steerGravity);
@@ -103,7 +111,7 @@ protected:
     void TurnWheel(Object& wheel, float heading);
     void PoseFrontWheel(Object& visual, const Object& rearWheel, float steerDegrees);
     void CoastToStop();
-    void ApplyFriction();
+    void Grip();
     void GripSideways(RigidBody& wheel, const Vec2& friction);
     void TrackFrontWheel();
 
@@ -114,7 +122,8 @@ protected:
 
     /// Casts the ground ray, from 1 m above the frame, and sets `isAirborne` by it. Its length, if it hit.
     std::optional<float> TestAirTime();
-    void SpinInAir();
+    /// Arms the earnings, and lets the throttle and the brake spin the bike.
+    void DoAirStunt();
     void CountFlips();
     /// Tells the tutorial, the money and the HUD how the ride goes.
     void ReportRide(int gear);

@@ -4,6 +4,12 @@
 
 namespace brakvel {
 
+namespace DunraScripts {
+class MotoController;
+}
+namespace KelvoScripts {
+class BicycleController;
+}
 class BikeController;
 class MobileButtonHandler;
 
@@ -27,9 +33,11 @@ public:
 
     float sen = 3;  ///< steer for each g of tilt
     Handle<MobileButtonHandler> forward, backward, left, right, wheelie, reverseWheelie;
+    Handle<DunraScripts::MotoController> motoController;  ///< one of these two is on its object
+    Handle<KelvoScripts::BicycleController> bicycleController;
 
 private:
-    Handle<BikeController> bike;
+    BikeController& Bike() const;
 };
 
 }  // namespace brakvel
