@@ -2,6 +2,13 @@
 
 namespace brakvel::KelvoScripts {
 
+void ReadValue(FlagList& flags, const Json& data, Loader&) {
+    flags.clear();
+    for (const Json& item : data.Items()) flags.push_back(item.AsBool());
+}
+
+Json WriteValue(const FlagList& flags) { return Json::List({flags.begin(), flags.end()}); }
+
 void WayPointSystem::Describe(Fields& fields) {
     FIELD(recordingState);
     FIELD_IN(frameIncrement, 1, 100000);

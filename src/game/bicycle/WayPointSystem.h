@@ -10,6 +10,11 @@ namespace brakvel::KelvoScripts {
 enum class RecordingState { DoNothing, Record, Playback };
 constexpr auto EnumNames(RecordingState) { return std::array{"DoNothing", "Record", "Playback"}; }
 
+/// A list of flags in content; a packed list has no `bool` that the general reader could fill.
+struct FlagList : std::vector<bool> {};
+void ReadValue(FlagList& flags, const Json& data, Loader& loader);
+Json WriteValue(const FlagList& flags);
+
 /// A recorded ride: five lists with one entry for every `frameIncrement` frames.
 struct WayPointSystem {
     struct WayPoint {
@@ -33,7 +38,7 @@ struct WayPointSystem {
     std::vector<Vec3> bicyclePositionTransform;
     std::vector<Quat> bicycleRotationTransform;
     std::vector<std::array<int, 2>> movementInstructionSet;
-    std::vector<bool> sprintInstructionSet;
+    FlagList sprintInstructionSet;
     std::vector<int> bHopInstructionSet;
 };
 
