@@ -29,7 +29,8 @@ float BicycleController::WayPointInput(float instruction, float& axis, float sen
 void BicycleController::RecordWayPoint() {
     if (GetTime().frame % wayPointSystem.frameIncrement != 0) return;
     const Input& input = Use<Input>();
-    const std::array movement{static_cast<int>(input.RawAxis("Horizontal")), static_cast<int>(input.RawAxis("Vertical"))};
+    const std::array movement{static_cast<int>(input.RawAxis("Horizontal")),
+                              static_cast<int>(input.RawAxis("Vertical"))};
     wayPointSystem.Append({GetObject().Position(), GetObject().Rotation(), movement, sprint, bunnyHopInputState});
 }
 

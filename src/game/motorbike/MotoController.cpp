@@ -9,8 +9,8 @@ namespace brakvel::DunraScripts {
 namespace {
 
 constexpr float gearChangeSeconds = 0.15f;
-constexpr float fullSteer = 0.75f;     // the steer from which `steerAngle` holds
-constexpr float gentleSteerAngle = 5;  // degrees for each unit of steer below that
+constexpr float fullSteer = 0.75f;      // the steer from which `steerAngle` holds
+constexpr float gentleSteerAngle = 5;   // degrees for each unit of steer below that
 constexpr float slowWheelieSpeed = 10;  // m/s up to which a wheelie also pushes the bike on
 
 }  // namespace

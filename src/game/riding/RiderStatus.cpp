@@ -90,7 +90,8 @@ void RiderStatus::SetRiding(bool riding) {
         Start(ToggleController(riding));
         return;
     }
-    for (Object* wheel : {&controller->FrontWheel(), &controller->RearWheel()}) wheel->Get<Collider>()->SetEnabled(riding);
+    for (Object* wheel : {&controller->FrontWheel(), &controller->RearWheel()})
+        wheel->Get<Collider>()->SetEnabled(riding);
     inactiveColliders->SetActive(!riding);
     controller->SetEnabled(riding);
 }
