@@ -68,7 +68,10 @@ Json Resources::Read(std::string_view path) {
         if (!Exists(file)) throw ContentError(Format("{}/{}.json: there is no such file", folder, file));
         cached = cache->files.emplace(file, Json::ParseFile(Format("{}/{}.json", folder, file))).first;
     }
-    return Extended(file.size() == path.size() ? cached->second : cached->second[path.substr(file.size() + 1)]);
+    const size_t mark = path.rfind('#');
+    if (mark == path.npos) return Extended(cached->second);
+    const Json holder = mark == file.size() ? cached->second : Read(path.substr(0, mark));
+    return Extended(holder[path.substr(mark + 1)]);
 }
 
 Json Resources::Extended(const Json& data) {
