@@ -17,6 +17,19 @@ void Stand(Site& site, const Prop& prop, const Pose& pose) {
     site.land.Claim(Region::Circle(InPlan(pose.position), prop.room * pose.scale.x));
 }
 
+/// Where a road passes a junction with no arm on its side, its edge runs on.
+void AppendStraightSides(std::vector<Track>& lines, const RoadNetwork::Junction& junction) {
+    constexpr float straight = -0.97f;  // the cosine between two arms
+    for (size_t index = 0; index < junction.arms.size(); ++index) {
+        const RoadNetwork::Arm &out = junction.arms[index], &in = junction.arms[(index + 1) % junction.arms.size()];
+        if (glm::dot(in.mouth.direction, out.mouth.direction) > straight) continue;
+        const float lift = out.style->kerbHeight;
+        const Vec3 from = in.mouth.Aside(-in.style->Reach(), lift), to = out.mouth.Aside(out.style->Reach(), lift);
+        const Vec2 direction = Normalized(InPlan(to - from));
+        lines.push_back({.stations = {{from, direction}, {to, direction, Length(InPlan(to - from))}}});
+    }
+}
+
 /// The lowest and the highest ground under a lot, when a house can stand there.
 std::optional<Vec2> Survey(const Landscape& land, const Region& lot) {
     Vec2 range{infinity, -infinity};
@@ -27,31 +40,39 @@ std::optional<Vec2> Survey(const Landscape& land, const Region& lot) {
             const float height = land.HeightAt(point);
             range = {std::min(range.x, height), std::max(range.y, height)};
         }
-    if (range.y - range.x > steepestLot || land.IsClaimed(lot)) return {};
+    if (range.y - range.x > steepestLot) return {};
     return range;
 }
 
-/// Builds a house that begins so far along the line, and says how much of the line it takes.
-std::optional<float> TryHouse(Site& site, const Houses& houses, const Track& line, float along) {
-    constexpr float clearance = 0.2f;  // metres kept from the pavement and the neighbours
-    const HouseStyle& style = *site.random.Pick(houses.styles);
-    const float room = line.Length() - along;
-    if (room < style.width.x) return {};
-    const Vec2 size{std::min(Draw(site.random, style.width), room), Draw(site.random, style.depth)};
-    const Station station = line.At(along + size.x / 2);
-    const Vec2 back = RightOf(station.direction);
-    const Vec2 front = InPlan(station.position) + back * (Draw(site.random, style.setback) + clearance);
-    if (!houses.Admits(front + back * size.y / 2.f)) return {};
-
+/// Builds a house of that size so far along the line, if its lot is free.
+bool TryHouse(Site& site, const Houses& houses, const HouseStyle& style, const Station& middle, const Vec2& size) {
+    constexpr float clearance = 0.2f;  // metres kept from the pavement
+    const Vec2 back = RightOf(middle.direction);
+    const Vec2 front = InPlan(middle.position) + back * (Draw(site.random, style.setback) + clearance);
     const Region footprint = Region::Rectangle(front + back * size.y / 2.f, size, YawOf(-back));
+    if (!houses.Admits(front + back * size.y / 2.f) || site.land.IsClaimed(footprint)) return false;
     const std::optional<Vec2> ground = Survey(site.land, footprint);
-    if (!ground) return {};
+    if (!ground) return false;
+
     site.land.Claim(footprint);
-    const float door = std::max(site.land.HeightAt(front), station.position.y);
+    const float door = std::max(site.land.HeightAt(front), middle.position.y);
     const int floors = site.random.Range(RoundToInt(style.floors.x), RoundToInt(style.floors.y) + 1);
     site.builder.frame = {AtHeight(front, door), Euler(0, YawOf(-back), 0)};
     BuildHouse(site.builder, style, {size.x, size.y, floors, door - ground->x + 0.5f, site.lights}, site.random);
-    return size.x + Draw(site.random, style.gap) + clearance / 10;
+    return true;
+}
+
+/// Fits the next house onto the line, narrower where it must be, and says how much of the line it takes.
+std::optional<float> FitHouse(Site& site, const Houses& houses, const Track& line, float along) {
+    constexpr float squeeze = 0.7f;  // of a style's least width
+    const HouseStyle& style = *site.random.Pick(houses.styles);
+    const float room = line.Length() - along, narrowest = style.width.x * squeeze;
+    const float depth = Draw(site.random, style.depth), wanted = Draw(site.random, style.width);
+    const bool takesTheRest = room - wanted < (style.gap.y > 0 ? 0 : narrowest);
+    for (float width = takesTheRest ? room : wanted; width >= narrowest; width -= lotSearchStep)
+        if (TryHouse(site, houses, style, line.At(along + width / 2), {width, depth}))
+            return width + Draw(site.random, style.gap);
+    return {};
 }
 
 }  // namespace
@@ -71,6 +92,7 @@ std::vector<Track> Frontage::Lines(const Landscape& land) const {
             lines.push_back(way.Shifted(stretch.style->Reach()));
             for (Station& station : lines.back().stations) station.position.y += stretch.style->kerbHeight;
         }
+    for (const RoadNetwork::Junction& junction : land.Roads().Junctions()) AppendStraightSides(lines, junction);
     return lines;
 }
 
@@ -80,11 +102,11 @@ void Houses::Describe(Fields& fields) {
 }
 
 void Houses::Build(Site& site) const {
-    constexpr float sensing = 30;  // metres; no lot lies further than this from its line
+    constexpr float sensing = 20;  // metres; no lot's middle lies further than this from its line
     for (const Track& line : Lines(site.land))
         for (float along = 0; along < line.Length();) {
             const float beyond = in ? in->DistanceTo(InPlan(line.At(along).position)) - sensing : 0;
-            along += beyond > 0 ? beyond + lotSearchStep : TryHouse(site, *this, line, along).value_or(lotSearchStep);
+            along += beyond > 0 ? beyond + lotSearchStep : FitHouse(site, *this, line, along).value_or(lotSearchStep);
         }
 }
 
