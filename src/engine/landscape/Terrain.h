@@ -55,7 +55,7 @@ struct TerrainPlan {
     std::vector<GroundCover> covers;  ///< later ones lie on top
     std::optional<Color> cliffColor;
     float cliffSlope = 38;  ///< degrees
-    std::optional<Sea> sea;
+    Asset<Sea> sea;  ///< optional
 };
 
 /// A grid of heights, two triangles a cell.
