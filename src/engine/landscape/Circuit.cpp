@@ -19,7 +19,7 @@ void Circuit::Describe(Fields& fields) {
 
 void Circuit::OnCreate() {
     const Landscape& land = Landscape::Of(*this);
-    const Track track = Track::Through(points, bend, true, knotStep).Shifted(lane);
+    const Polyline track = Polyline::Through(points, bend, true, knotStep).Shifted(lane);
     std::vector<Vec3> knots;
     for (const Station& station : track.stations) knots.push_back(land.OnGround(InPlan(station.position)));
     knots.pop_back();  // the first again

@@ -93,9 +93,9 @@ bool Landscape::IsDry(const Vec2& point) const {
     return !terrain.sea || land.HeightAt(point) > terrain.sea->level + freeboard;
 }
 
-Track Landscape::Drape(const std::vector<Vec2>& corners, float bend, bool closed) const {
+Polyline Landscape::Drape(const std::vector<Vec2>& corners, float bend, bool closed) const {
     constexpr float longestStep = 20;  // metres
-    Track track = Track::Through(corners, bend, closed, drapeStep);
+    Polyline track = Polyline::Through(corners, bend, closed, drapeStep);
     for (Station& station : track.stations) station.position = OnGround(InPlan(station.position));
     track.Thin(longestStep);
     return track;

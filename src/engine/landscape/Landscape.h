@@ -39,7 +39,7 @@ public:
     bool IsDry(const Vec2& point) const;
     const RoadNetwork& Roads() const { return network; }
     /// A rounded line that lies on the ground.
-    Track Drape(const std::vector<Vec2>& corners, float bend, bool closed) const;
+    Polyline Drape(const std::vector<Vec2>& corners, float bend, bool closed) const;
 
     void Claim(const Region& footprint);
     bool IsClaimed(const Region& footprint) const;

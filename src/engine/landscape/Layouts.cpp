@@ -18,7 +18,7 @@ void Stand(Site& site, const Prop& prop, const Pose& pose) {
 }
 
 /// Where a road passes a junction with no arm on its side, its edge runs on.
-void AppendStraightSides(std::vector<Track>& lines, const RoadNetwork::Junction& junction) {
+void AppendStraightSides(std::vector<Polyline>& lines, const RoadNetwork::Junction& junction) {
     constexpr float straight = -0.97f;  // the cosine between two arms
     for (size_t index = 0; index < junction.arms.size(); ++index) {
         const RoadNetwork::Arm &out = junction.arms[index], &in = junction.arms[(index + 1) % junction.arms.size()];
@@ -63,7 +63,7 @@ bool TryHouse(Site& site, const Houses& houses, const HouseStyle& style, const S
 }
 
 /// Fits the next house onto the line, narrower where it must be, and says how much of the line it takes.
-std::optional<float> FitHouse(Site& site, const Houses& houses, const Track& line, float along) {
+std::optional<float> FitHouse(Site& site, const Houses& houses, const Polyline& line, float along) {
     constexpr float squeeze = 0.7f;  // of a style's least width
     const HouseStyle& style = *site.random.Pick(houses.styles);
     const float room = line.Length() - along, narrowest = style.width.x * squeeze;
@@ -84,11 +84,11 @@ void Frontage::Describe(Fields& fields) {
     FIELD(closed);
 }
 
-std::vector<Track> Frontage::Lines(const Landscape& land) const {
+std::vector<Polyline> Frontage::Lines(const Landscape& land) const {
     if (!along.empty()) return {land.Drape(along, bend, closed)};
-    std::vector<Track> lines;
+    std::vector<Polyline> lines;
     for (const RoadNetwork::Stretch& stretch : land.Roads().Stretches())
-        for (const Track& way : {stretch.track, stretch.track.Reversed()}) {
+        for (const Polyline& way : {stretch.track, stretch.track.Reversed()}) {
             lines.push_back(way.Shifted(stretch.style->Reach()));
             for (Station& station : lines.back().stations) station.position.y += stretch.style->kerbHeight;
         }
@@ -103,7 +103,7 @@ void Houses::Describe(Fields& fields) {
 
 void Houses::Build(Site& site) const {
     constexpr float sensing = 20;  // metres; no lot's middle lies further than this from its line
-    for (const Track& line : Lines(site.land))
+    for (const Polyline& line : Lines(site.land))
         for (float along = 0; along < line.Length();) {
             const float beyond = in ? in->DistanceTo(InPlan(line.At(along).position)) - sensing : 0;
             along += beyond > 0 ? beyond + lotSearchStep : FitHouse(site, *this, line, along).value_or(lotSearchStep);
@@ -122,8 +122,8 @@ void Row::Describe(Fields& fields) {
 
 void Row::Build(Site& site) const {
     const bool byRoad = along.empty();
-    for (const Track& edge : Lines(site.land)) {
-        const Track line = edge.Shifted(offset);
+    for (const Polyline& edge : Lines(site.land)) {
+        const Polyline line = edge.Shifted(offset);
         const int count = RoundToInt(line.Length() / every);
         for (int index = 0; index < count; ++index) {
             const Vec2 from = InPlan(line.At(line.Length() * index / count).position);

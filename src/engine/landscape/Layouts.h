@@ -6,7 +6,7 @@
 #include "engine/landscape/House.h"
 #include "engine/landscape/Prop.h"
 #include "engine/landscape/Region.h"
-#include "engine/landscape/Track.h"
+#include "engine/landscape/Polyline.h"
 
 /// The ways in which scenery is spread over a landscape.
 namespace brakvel {
@@ -26,7 +26,7 @@ struct Site {
 struct Frontage {
     void Describe(Fields& fields);
     /// Each has the things on its right.
-    std::vector<Track> Lines(const Landscape& land) const;
+    std::vector<Polyline> Lines(const Landscape& land) const;
     bool Admits(const Vec2& point) const { return !in || in->Holds(point); }
 
     std::optional<Region> in;

@@ -33,7 +33,7 @@ void AddSide(SceneryBuilder& builder, const Side& from, const Side& to, const Ro
     }
 }
 
-void AddRightHalf(SceneryBuilder& builder, const Track& track, const RoadStyle& style) {
+void AddRightHalf(SceneryBuilder& builder, const Polyline& track, const RoadStyle& style) {
     for (size_t index = 1; index < track.stations.size(); ++index) {
         const Station &a = track.stations[index - 1], &b = track.stations[index];
         const Side from = RightSide(a, style), to = RightSide(b, style);
@@ -42,7 +42,7 @@ void AddRightHalf(SceneryBuilder& builder, const Track& track, const RoadStyle& 
     }
 }
 
-void AddStripe(SceneryBuilder& builder, const Track& track, const Vec2& left, const Vec2& right, const Paint& paint) {
+void AddStripe(SceneryBuilder& builder, const Polyline& track, const Vec2& left, const Vec2& right, const Paint& paint) {
     const auto at = [](const Station& station, const Vec2& edge) { return station.Aside(edge.x, edge.y + paintLift); };
     for (size_t index = 1; index < track.stations.size(); ++index) {
         const Station &a = track.stations[index - 1], &b = track.stations[index];
@@ -52,26 +52,26 @@ void AddStripe(SceneryBuilder& builder, const Track& track, const Vec2& left, co
 
 /// Calls `add` with each dash of a pattern that is stretched to fit the track.
 template <class Add>
-void ForEachDash(const Track& track, float dash, float gap, const Add& add) {
+void ForEachDash(const Polyline& track, float dash, float gap, const Add& add) {
     const int count = std::max(1, RoundToInt(track.Length() / (dash + gap)));
     const float period = track.Length() / count, share = dash / (dash + gap);
     for (int index = 0; index < count; ++index)
         add(track.Between((index + (1 - share) / 2) * period, (index + (1 + share) / 2) * period));
 }
 
-void AddKerbStripes(SceneryBuilder& builder, const Track& track, const RoadStyle& style) {
-    ForEachDash(track, kerbStone, kerbStone, [&](const Track& stone) {
+void AddKerbStripes(SceneryBuilder& builder, const Polyline& track, const RoadStyle& style) {
+    ForEachDash(track, kerbStone, kerbStone, [&](const Polyline& stone) {
         AddStripe(builder, stone, {style.width / 2, 0}, {style.width / 2 + style.kerbWidth, style.kerbHeight},
                   {*style.kerbStripe, Finish::marking, Reach::middle});
     });
 }
 
 /// Across the start of the track.
-void AddCrossing(SceneryBuilder& builder, const Track& track, const RoadStyle& style) {
+void AddCrossing(SceneryBuilder& builder, const Polyline& track, const RoadStyle& style) {
     constexpr float bar = 0.6f;  // metres
     const Paint paint{*style.crossingColor, Finish::marking, Reach::middle};
     const int bars = static_cast<int>(style.width / bar / 2) - 1;
-    const Track crossing = track.Between(0, crossingLength);
+    const Polyline crossing = track.Between(0, crossingLength);
     for (int index = 0; index < bars; ++index) {
         const float middle = (2 * index + 1 - bars) * bar;
         AddStripe(builder, crossing, {middle - bar / 2, 0}, {middle + bar / 2, 0}, paint);
@@ -81,7 +81,7 @@ void AddCrossing(SceneryBuilder& builder, const Track& track, const RoadStyle& s
 }
 
 /// Slopes a dead end at the start of the track into the ground.
-void AddDeadEnd(SceneryBuilder& builder, const Track& track, const RoadStyle& style) {
+void AddDeadEnd(SceneryBuilder& builder, const Polyline& track, const RoadStyle& style) {
     const Station end = track.stations.front();
     for (const Station& half : {end, end.Reversed()}) {
         const Side side = RightSide(half, style);
@@ -96,7 +96,7 @@ void AddDeadEnd(SceneryBuilder& builder, const Track& track, const RoadStyle& st
 
 void AddStretch(SceneryBuilder& builder, const RoadNetwork::Stretch& stretch) {
     const RoadStyle& style = *stretch.style;
-    const auto addHalf = [&](const Track& track, bool startsAtJunction) {
+    const auto addHalf = [&](const Polyline& track, bool startsAtJunction) {
         AddRightHalf(builder, track, style);
         if (style.kerbStripe) AddKerbStripes(builder, track, style);
         if (!startsAtJunction && !track.closed) AddDeadEnd(builder, track, style);
@@ -106,7 +106,7 @@ void AddStretch(SceneryBuilder& builder, const RoadNetwork::Stretch& stretch) {
     };
     const float head = addHalf(stretch.track, stretch.startsAtJunction);
     const float tail = addHalf(stretch.track.Reversed(), stretch.endsAtJunction);
-    const Track lined = stretch.track.Between(head, stretch.track.Length() - tail);
+    const Polyline lined = stretch.track.Between(head, stretch.track.Length() - tail);
     for (const Marking& marking : style.markings) BuildMarking(builder, lined, marking);
 }
 
@@ -141,8 +141,8 @@ void AddCorner(SceneryBuilder& builder, const Vec3& center, const RoadNetwork::A
 
 }  // namespace
 
-void BuildMarking(SceneryBuilder& builder, const Track& track, const Marking& marking) {
-    const auto add = [&](const Track& line) {
+void BuildMarking(SceneryBuilder& builder, const Polyline& track, const Marking& marking) {
+    const auto add = [&](const Polyline& line) {
         for (const float side : {1.f, -1.f}) {
             const float middle = side * marking.offset;
             if (side > 0 || marking.mirrored)

@@ -5,10 +5,10 @@ namespace brakvel {
 class RoadNetwork;
 class SceneryBuilder;
 struct Marking;
-struct Track;
+struct Polyline;
 
 void BuildRoads(SceneryBuilder& builder, const RoadNetwork& roads);
 /// Paints a line along a track that lies on the ground.
-void BuildMarking(SceneryBuilder& builder, const Track& track, const Marking& marking);
+void BuildMarking(SceneryBuilder& builder, const Polyline& track, const Marking& marking);
 
 }  // namespace brakvel

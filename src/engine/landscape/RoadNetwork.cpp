@@ -23,7 +23,7 @@ struct Cut {
 };
 
 struct Route {
-    Track track;
+    Polyline track;
     Asset<RoadStyle> style;
     std::vector<Cut> cuts = {};
 };
@@ -77,7 +77,7 @@ void CutAtCrossings(Route& first, Route& second, std::vector<Vec2>& centers) {
 }
 
 Route RouteOf(const RoadPlan& plan) {
-    Track track = Track::Through(plan.points, plan.bend, plan.closed, stationStep);
+    Polyline track = Polyline::Through(plan.points, plan.bend, plan.closed, stationStep);
     if (!plan.closed) track = track.Between(-endReach, track.Length() + endReach);
     return {track, plan.style};
 }
@@ -117,7 +117,7 @@ float Setback(const Heading& arm, const std::vector<Heading>& all) {
 }
 
 /// Follows the land, averaged over `smoothing` metres either way.
-void LayOnLand(Track& track, const Track& route, float from, float smoothing,
+void LayOnLand(Polyline& track, const Polyline& route, float from, float smoothing,
                const std::function<float(const Vec2&)>& heightAt) {
     constexpr std::array weights{1.f, 4.f, 6.f, 4.f, 1.f};
     for (Station& station : track.stations) {
@@ -128,7 +128,7 @@ void LayOnLand(Track& track, const Track& route, float from, float smoothing,
     }
 }
 
-void EaseIntoJunctions(Track& track, std::optional<float> startHeight, std::optional<float> endHeight) {
+void EaseIntoJunctions(Polyline& track, std::optional<float> startHeight, std::optional<float> endHeight) {
     const float length = track.Length();
     const float first = startHeight.value_or(endHeight.value_or(0)), last = endHeight.value_or(first);
     for (Station& station : track.stations) {
@@ -195,7 +195,7 @@ RoadNetwork::RoadNetwork(const std::vector<RoadPlan>& plans, const std::function
             const Vec3 place = leg.route->track.At(from).position;
             throw ContentError(Format("two junctions are too close together near ({:.0f}, {:.0f})", place.x, place.z));
         }
-        Track track = leg.route->track.Between(from, to);
+        Polyline track = leg.route->track.Between(from, to);
         track.closed = leg.route->track.closed && !leg.start;
         LayOnLand(track, leg.route->track, from, style->smoothing, heightAt);
         EaseIntoJunctions(track, heightOf(leg.start), heightOf(leg.end));

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/landscape/RoadStyle.h"
-#include "engine/landscape/Track.h"
+#include "engine/landscape/Polyline.h"
 
 namespace brakvel {
 
@@ -34,7 +34,7 @@ struct StreetGrid {
 class RoadNetwork {
 public:
     struct Stretch {
-        Track track;
+        Polyline track;
         Asset<RoadStyle> style;
         bool startsAtJunction = false, endsAtJunction = false;
     };

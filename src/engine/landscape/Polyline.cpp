@@ -1,4 +1,4 @@
-#include "engine/landscape/Track.h"
+#include "engine/landscape/Polyline.h"
 
 #include "engine/core/Json.h"
 #include "engine/core/Spline.h"
@@ -28,8 +28,8 @@ void Aim(std::vector<Station>& stations, bool closed) {
 
 }  // namespace
 
-Track Track::Through(const std::vector<Vec2>& corners, float bend, bool closed, float step) {
-    Track track{.stations = {}, .closed = closed};
+Polyline Polyline::Through(const std::vector<Vec2>& corners, float bend, bool closed, float step) {
+    Polyline track{.stations = {}, .closed = closed};
     std::vector<Vec3> level;
     for (const Vec2& corner : corners) level.push_back(AtHeight(corner, 0));
     const Spline spline = Spline::Rounded(level, bend, closed);
@@ -42,7 +42,7 @@ Track Track::Through(const std::vector<Vec2>& corners, float bend, bool closed, 
     return track;
 }
 
-Station Track::At(float along) const {
+Station Polyline::At(float along) const {
     const float within = closed ? along - std::floor(along / Length()) * Length() : Clamp(along, 0, Length());
     const auto next = std::lower_bound(stations.begin() + 1, stations.end() - 1, within,
                                        [](const Station& station, float value) { return station.along < value; });
@@ -53,9 +53,9 @@ Station Track::At(float along) const {
     return {Lerp(before.position, next->position, share) + overrun, direction, along};
 }
 
-Track Track::Between(float from, float to) const {
+Polyline Polyline::Between(float from, float to) const {
     constexpr float shortestPiece = 0.3f;  // metres
-    Track stretch{.stations = {At(from)}};
+    Polyline stretch{.stations = {At(from)}};
     for (int lap = 0; lap < (closed ? 2 : 1); ++lap)
         for (const Station& station : stations) {
             const float along = station.along + lap * Length();
@@ -67,22 +67,22 @@ Track Track::Between(float from, float to) const {
     return stretch;
 }
 
-Track Track::Shifted(float offset) const {
-    Track shifted = *this;
+Polyline Polyline::Shifted(float offset) const {
+    Polyline shifted = *this;
     for (Station& station : shifted.stations) station.position = station.Aside(offset);
     Measure(shifted.stations);
     return shifted;
 }
 
-Track Track::Reversed() const {
-    Track reversed = *this;
+Polyline Polyline::Reversed() const {
+    Polyline reversed = *this;
     std::ranges::reverse(reversed.stations);
     for (Station& station : reversed.stations) station = station.Reversed();
     Measure(reversed.stations);
     return reversed;
 }
 
-float Track::Nearest(const Vec2& point) const {
+float Polyline::Nearest(const Vec2& point) const {
     float least = infinity, along = 0;
     for (size_t index = 1; index < stations.size(); ++index) {
         const Station &a = stations[index - 1], &b = stations[index];
@@ -95,7 +95,7 @@ float Track::Nearest(const Vec2& point) const {
     return along;
 }
 
-void Track::Thin(float step) {
+void Polyline::Thin(float step) {
     constexpr float tolerance = 0.002f;  // metres
     std::vector<Station> kept{stations.front()};
     for (size_t index = 1; index + 1 < stations.size(); ++index) {

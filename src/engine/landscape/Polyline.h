@@ -18,19 +18,19 @@ struct Station {
 };
 
 /// A line over the map. A closed one ends on the station where it began.
-struct Track {
+struct Polyline {
     /// Straights between the corners, which are rounded to a radius of `bend` or to as much as there is room for.
     /// No station is more than `step` metres from the next.
-    static Track Through(const std::vector<Vec2>& corners, float bend, bool closed, float step);
+    static Polyline Through(const std::vector<Vec2>& corners, float bend, bool closed, float step);
 
     float Length() const { return stations.back().along; }
     /// Wraps round a closed track, and runs straight on beyond the ends of an open one.
     Station At(float along) const;
     /// The stretch between two distances, as an open track.
-    Track Between(float from, float to) const;
+    Polyline Between(float from, float to) const;
     /// The parallel line so many metres to the right.
-    Track Shifted(float offset) const;
-    Track Reversed() const;
+    Polyline Shifted(float offset) const;
+    Polyline Reversed() const;
     /// The distance along it at which it comes nearest to the point.
     float Nearest(const Vec2& point) const;
     /// Drops the stations that lie on a straight between their neighbours, up to a gap of `step` metres.
