@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/landscape/House.h"
+#include "engine/landscape/Polyline.h"
 #include "engine/landscape/Prop.h"
 #include "engine/landscape/Region.h"
-#include "engine/landscape/Polyline.h"
 
 /// The ways in which scenery is spread over a landscape.
 namespace brakvel {

@@ -42,7 +42,8 @@ void AddRightHalf(SceneryBuilder& builder, const Polyline& track, const RoadStyl
     }
 }
 
-void AddStripe(SceneryBuilder& builder, const Polyline& track, const Vec2& left, const Vec2& right, const Paint& paint) {
+void AddStripe(SceneryBuilder& builder, const Polyline& track, const Vec2& left, const Vec2& right,
+               const Paint& paint) {
     const auto at = [](const Station& station, const Vec2& edge) { return station.Aside(edge.x, edge.y + paintLift); };
     for (size_t index = 1; index < track.stations.size(); ++index) {
         const Station &a = track.stations[index - 1], &b = track.stations[index];

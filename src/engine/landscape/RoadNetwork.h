@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/landscape/RoadStyle.h"
 #include "engine/landscape/Polyline.h"
+#include "engine/landscape/RoadStyle.h"
 
 namespace brakvel {
 

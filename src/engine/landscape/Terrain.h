@@ -55,7 +55,7 @@ struct TerrainPlan {
     std::vector<GroundCover> covers;  ///< later ones lie on top
     std::optional<Color> cliffColor;
     float cliffSlope = 38;  ///< degrees
-    Asset<Sea> sea;  ///< optional
+    Asset<Sea> sea;         ///< optional
 };
 
 /// A grid of heights, two triangles a cell.
