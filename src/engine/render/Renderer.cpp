@@ -7,9 +7,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CanvasPainter.h"
 #include "engine/render/Darkroom.h"
-#include "engine/render/EdgeSmoother.h"
 #include "engine/render/ShadowMap.h"
 #include "engine/render/Sky.h"
+#include "engine/render/SmoothedScreen.h"
 #include "engine/render/Stage.h"
 #include "engine/scene/Guard.h"
 
@@ -27,9 +27,7 @@ bool ScreenMultisamples() {
 }  // namespace
 
 struct Renderer::Parts {
-    Parts(World& world, bool realGpu) : world(world), painter(realGpu), shadows(realGpu ? 2048 : 1024), canvas(world) {
-        if (!realGpu) smoother.emplace();
-    }
+    Parts(World& world, bool realGpu) : world(world), painter(realGpu), shadows(realGpu ? 2048 : 1024), canvas(world), multisampled(realGpu) {}
 
     glm::ivec2 Size() const { return glm::max(glm::ivec2(world.screenSize), 1); }
     void Gather(const Pose& eye);
@@ -40,8 +38,9 @@ struct Renderer::Parts {
     ScenePainter painter;
     ShadowMap shadows;
     Sky sky;
-    std::optional<EdgeSmoother> smoother;
     CanvasPainter canvas;
+    bool multisampled;
+    SmoothedScreen smoothed;
 };
 
 void Renderer::Parts::Gather(const Pose& eye) {
@@ -66,12 +65,12 @@ DrawStats Renderer::Parts::DrawScene(const Camera& camera) {
     DrawStats stats;
     if (air.shadows) stats += shadows.Update(painter, list, air);
     const Pass pass{view, air, air.shadows ? &shadows.Lookup() : nullptr, true, world.time.now};
-    smoother ? smoother->Begin(Size(), air.horizon) : BeginDrawing(0, Size(), air.horizon);
+    BeginDrawing(multisampled ? 0 : smoothed.FramebufferFor(Size()), Size(), air.horizon);
     stats += painter.PaintSolids(list, pass, camera.cullingMask);
     stats +=
         painter.PaintBackdrop(sky.Around(view, air, world.time.now), {.view = view, .atmosphere = air, .fog = false});
     stats += painter.PaintVeils(list, pass, camera.cullingMask);
-    if (smoother) stats += smoother->End();
+    if (!multisampled) smoothed.Show();
     list.Clear();
     return stats;
 }
