@@ -26,11 +26,14 @@ void MarkBlock(const uint8_t* __restrict row, const uint8_t* __restrict nextRow,
 void Mix(Texture::Pixel& pixel, const Texture::Pixel& other, uint32_t share) {
     constexpr uint32_t even = 0x00ff00ff;
     const auto from = std::bit_cast<uint32_t>(pixel), to = std::bit_cast<uint32_t>(other);
-    const auto pair = [&](int shift) { return ((from >> shift) & even) * (256 - share) + ((to >> shift) & even) * share; };
+    const auto pair = [&](int shift) {
+        return ((from >> shift) & even) * (256 - share) + ((to >> shift) & even) * share;
+    };
     pixel = std::bit_cast<Texture::Pixel>(((pair(0) >> 8) & even) | (pair(8) & ~even));
 }
 
-/// The line leaves a corner half a pixel deep and meets the step at its middle: what it cuts off goes to the other side.
+/// The line leaves a corner half a pixel deep and meets the step at its middle: what it cuts off goes to the other
+/// side.
 void ShaveCorner(Texture::Pixel* corner, ptrdiff_t inwards, ptrdiff_t otherSide, int length) {
     if (length == 1) return Mix(*corner, corner[otherSide], 40);
     const int slope = (128 << 8) / length;

@@ -11,7 +11,7 @@ struct Atmosphere {
     Vec3 TowardsSun() const;
     bool operator==(const Atmosphere&) const = default;
 
-    float sunHeading = 130;  ///< degrees from +z towards +x
+    float sunHeading = 105;  ///< degrees from +z towards +x
     float sunHeight = 48;    ///< degrees above the horizon
     Color sunColor{0.98f, 0.89f, 0.69f};
     Color skyLight{0.62f, 0.69f, 0.86f};     ///< what reaches a shaded face that looks up

@@ -27,7 +27,8 @@ bool ScreenMultisamples() {
 }  // namespace
 
 struct Renderer::Parts {
-    Parts(World& world, bool realGpu) : world(world), painter(realGpu), shadows(realGpu ? 2048 : 1024), canvas(world), multisampled(realGpu) {}
+    Parts(World& world, bool realGpu)
+        : world(world), painter(realGpu), shadows(realGpu ? 2048 : 1024), canvas(world), multisampled(realGpu) {}
 
     glm::ivec2 Size() const { return glm::max(glm::ivec2(world.screenSize), 1); }
     void Gather(const Pose& eye);
