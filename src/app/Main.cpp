@@ -4,10 +4,10 @@
 
 #include "app/CommandLine.h"
 #include "app/Game.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Clock.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
-#include "engine/storage/Preferences.h"
 
 namespace brakvel {
 namespace {
@@ -37,6 +37,7 @@ int Play(GameOptions options) {
     Game game(options, std::make_shared<SystemClock>());
     World& world = game.GetWorld();
     Window window("Brakvel Ride", options.size, Window::Kind::onScreen);
+    if (const auto speakers = AudioDevice::OpenSpeakers()) world.Provide(speakers);
     game.Start();
 
     Renderer renderer(world);

@@ -49,6 +49,7 @@ int Preferences::GetIndex(std::string_view key, size_t count) const {
 }
 
 float Preferences::GetFloat(std::string_view key, float fallback) const {
+    if (const int* whole = As<int>(Find(key))) return static_cast<float>(*whole);
     const float* value = As<float>(Find(key));
     return value && std::isfinite(*value) ? *value : fallback;
 }

@@ -14,7 +14,7 @@ namespace brakvel {
 class SaveFile;
 
 /// The player's stored values. All changes of a frame are saved together at its end, or not at all.
-/// A key that is absent, or holds another type, reads as the fallback.
+/// A key that is absent, or holds another type, reads as the fallback; only an int also reads as a float.
 class Preferences : public System {
 public:
     using Value = std::variant<int, float, std::string>;
