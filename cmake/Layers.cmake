@@ -23,8 +23,11 @@ function(brakvel_layer name)
   set_property(TARGET ${name} PROPERTY INTERFACE_LINK_LIBRARIES_DIRECT ${LAYER_ABOVE})
 endfunction()
 
+add_custom_target(programs)
+
 function(brakvel_program name)
   cmake_parse_arguments(PROGRAM "" "ABOVE" "" ${ARGN})
   add_executable(${name} ${PROGRAM_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE ${PROGRAM_ABOVE})
+  add_dependencies(programs ${name})
 endfunction()

@@ -23,7 +23,8 @@ constexpr float baseRate = 2;  ///< a second
 
 MoneyValues CurrentValues(Resources& resources) {
     if (const auto remote = MoneyValues::Parse(RemoteConfigController::instance->money_values)) return *remote;
-    return ReadAs<MoneyValues>(resources.Read("config/remoteDefaults")["money_values"], resources);
+    return ReadAs<MoneyValues>(resources.Read("config/remoteDefaults#RemoteConfigController")["money_values"],
+                               resources);
 }
 
 }  // namespace
@@ -155,7 +156,7 @@ void Money::AddMoneyNoUi(float cash) {
 void Money::AddMoneyCollect(float cash) {
     panelValue->SetText("+" + FormatF0(cash));
     AddMoneyNoUi(cash);
-    panelAdd->Show(*this, [this] { UpdateText(); });
+    panelAdd->Show([] { instance->UpdateText(); });
 }
 
 bool Money::SpendMoney(float cash) {

@@ -1,0 +1,21 @@
+#include "Probe.h"
+
+namespace brakvel {
+
+BRAKVEL_COMPONENT(Probe);
+
+void Probe::Describe(Fields& fields) {
+    FIELD_IN(size, 0, 10);
+    FIELD(tint);
+    FIELD(partner);
+    FIELD(spawn);
+    FIELD(onPoke);
+    OPERATION(Note);
+}
+
+void Probe::OnFrame() {
+    Note("frame");
+    if (eachFrame) eachFrame();
+}
+
+}  // namespace brakvel

@@ -1,0 +1,88 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "engine/storage/Preferences.h"
+#include "support/TemporaryFolder.h"
+#include "support/TestWorld.h"
+
+namespace brakvel {
+namespace {
+
+struct Launch : TestWorld {
+    explicit Launch(const std::string& folder) : TestWorld(folder) {}
+    Preferences& preferences = world.Use<Preferences>();
+};
+
+TEST(Preferences, ValuesComeBackWithTheirTypes) {
+    const TemporaryFolder folder;
+    const std::string awkward("it's\0 \"é\"; DROP TABLE preferences", 34);
+    {
+        Launch first(folder.Path());
+        first.preferences.SetInt("whole", 7);
+        first.preferences.SetFloat("amount", 2);
+        first.preferences.SetString(awkward, awkward);
+        first.preferences.SetInt("gone", 1);
+        first.Run();
+        first.preferences.Delete("gone");
+        first.preferences.SetFloat("amount", NAN);
+    }
+    const Launch second(folder.Path());
+    EXPECT_EQ(second.preferences.GetInt("whole"), 7);
+    EXPECT_EQ(second.preferences.GetFloat("amount"), 2);
+    EXPECT_EQ(second.preferences.GetString(awkward), awkward);
+    EXPECT_FALSE(second.preferences.Has("gone"));
+    EXPECT_EQ(second.preferences.GetInt("amount", -1), -1);
+    EXPECT_EQ(second.preferences.GetIndex("whole", 7), 0);
+}
+
+TEST(Preferences, AKilledGameKeepsEveryWholeFrameAndNothingOfTheLast) {
+    const TemporaryFolder folder;
+    if (fork() == 0) {
+        Launch game(folder.Path());
+        game.preferences.SetInt("frame", 1);
+        game.Run();
+        game.preferences.SetInt("frame", 2);
+        raise(SIGKILL);
+    }
+    wait(nullptr);
+    EXPECT_EQ(Launch(folder.Path()).preferences.GetInt("frame"), 1);
+}
+
+TEST(Preferences, ADamagedSaveIsKeptAsideAndNeverOverwritten) {
+    const TemporaryFolder folder;
+    Launch(folder.Path()).preferences.SetString("filler", std::string(20000, 'x'));
+    const std::string cutShort = folder.Read("save.db").substr(0, 9000);
+
+    for (int number = 0; const std::string& damaged : {cutShort, std::string(500, '?')}) {
+        folder.Write("save.db", damaged);
+        {
+            Launch game(folder.Path());
+            EXPECT_EQ(game.log.Count("The save is damaged"), 1);
+            EXPECT_TRUE(game.preferences.StartedAnew() && !game.preferences.Has("filler"));
+            game.preferences.SetInt("new", 1);
+        }
+        EXPECT_EQ(folder.Read(Format("save.damaged-{}.db", ++number)), damaged);
+        EXPECT_TRUE(Launch(folder.Path()).preferences.Has("new"));
+    }
+}
+
+TEST(Preferences, AFailedWriteIsTriedAgain) {
+    const TemporaryFolder folder;
+    const std::string blocker = folder.Write("data", "a file where the folder should be");
+    Launch game(blocker);
+    game.preferences.SetInt("kept", 3);
+    game.Run(1);
+    EXPECT_EQ(game.log.Count("cannot be written"), 1);
+    EXPECT_EQ(game.preferences.GetInt("kept"), 3);
+
+    std::filesystem::remove(blocker);
+    game.Run(5);
+    const TemporaryFolder copy;
+    std::filesystem::copy(blocker, copy.Path());
+    EXPECT_EQ(Launch(copy.Path()).preferences.GetInt("kept"), 3);
+}
+
+}  // namespace
+}  // namespace brakvel
