@@ -1,0 +1,231 @@
+#include "game/garage/GaraManager.h"
+
+#include <utility>
+
+#include "engine/physics/RigidBody.h"
+#include "engine/storage/Preferences.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
+#include "game/analytics/FirebaseAnalyticsControl.h"
+#include "game/garage/BikeTexts.h"
+#include "game/garage/ChooseBike.h"
+#include "game/garage/Skins.h"
+#include "game/garage/UpgradeManager.h"
+#include "game/launch/RemoteConfigController.h"
+#include "game/localization/Localized.h"
+#include "game/rating/PopupRate.h"
+#include "game/run/Money.h"
+#include "game/run/MotoInstance.h"
+#include "game/widgets/ScreenCues.h"
+
+namespace brakvel {
+namespace {
+
+/// The bike may settle on its springs and be turned, but neither roll away nor fall over.
+constexpr Constraints heldOnStand{.position = {true, false, true}, .rotation = {true, false, true}};
+constexpr Vec2 usualPicturePlace{-33, 71};
+constexpr Vec2 raisedPicturePlace{-33, 120};  ///< clear of the customisation's tabs
+
+int Wrapped(int index, int first, int end) { return index < first ? end - 1 : index >= end ? first : index; }
+
+}  // namespace
+
+BRAKVEL_COMPONENT(GaraManager);
+
+void GaraManager::SyncAndSortBikeList(std::vector<Bike>& localBikes,
+                                      const std::vector<BikeRemoteData>& remoteDataList) {
+    const auto remotePosition = [&](const Bike& bike) -> ptrdiff_t {
+        const auto found = std::ranges::find(remoteDataList, bike.Name, &BikeRemoteData::Name);
+        return found == remoteDataList.end() ? -1 : found - remoteDataList.begin();
+    };
+    for (Bike& bike : localBikes)
+        if (const ptrdiff_t position = remotePosition(bike); position >= 0)
+            static_cast<BikeRemoteData&>(bike) = remoteDataList[static_cast<size_t>(position)];
+
+    // Ownership is stored by position, so the order must not depend on what an earlier merge left behind.
+    std::ranges::sort(localBikes, {}, [&](const Bike& bike) { return std::pair(remotePosition(bike), bike.assetPosition); });
+    const auto firstDefault = std::ranges::find_if(localBikes, &Bike::isDefault);
+    if (firstDefault != localBikes.end()) std::iter_swap(localBikes.begin(), firstDefault);
+}
+
+void GaraManager::Describe(Fields& fields) {
+    REQUIRED(data);
+    REQUIRED(posSpawn);
+    REQUIRED(money);
+    REQUIRED(rawImage);
+    FIELD(garaState);
+    REQUIRED(main);
+    REQUIRED(chooseRacer);
+    REQUIRED(chooseBike);
+    REQUIRED(upgradeManager);
+    REQUIRED(bikeControls);
+    REQUIRED(groupBuy);
+    REQUIRED(groupOwned);
+    REQUIRED(objBuyMoney);
+    REQUIRED(objBuyRW);
+    REQUIRED(btnSell);
+    REQUIRED(nameText);
+    REQUIRED(desText);
+    REQUIRED(priceBuy);
+    REQUIRED(priceSell);
+    REQUIRED(chooseMode);
+    REQUIRED(popupConfirm);
+    REQUIRED(popupConfirmBuy);
+    REQUIRED(popupConfirmUpgrade);
+    REQUIRED(popupDaily);
+    REQUIRED(priceSellPopup);
+    REQUIRED(priceBuyPopup);
+    REQUIRED(dayText);
+    REQUIRED(moneyDailyText);
+    REQUIRED(popupRate);
+    FIELD(daytest);
+
+    STATE(moto);
+    STATE(riderIndex);
+    STATE(minIndexRider);
+    STATE(maxIndexRider);
+    STATE(motoIndex);
+    STATE(minIndexBike);
+    STATE(maxIndexBike);
+    STATE(moneyDaily);
+
+    OPERATION(ButtonLeftRider);
+    OPERATION(ButtonRightRider);
+    OPERATION(ButtonLeftBike);
+    OPERATION(ButtonRightBike);
+    OPERATION(SelectBike);
+    OPERATION(SelectCharacter);
+    OPERATION(ChangeStateViaButton);
+    OPERATION(Ride);
+    OPERATION(Save);
+    OPERATION(OpenBuyConfirm);
+    OPERATION(CloseBuyConfirm);
+    OPERATION(BuyMoto);
+    OPERATION(BuyMotoRW);
+    OPERATION(BuyUpgrade);
+    OPERATION(OpenSellConfirm);
+    OPERATION(CloseSellConfirm);
+    OPERATION(SellMoto);
+    OPERATION(ClaimDaily);
+    OPERATION(ClaimX2Daily);
+}
+
+void GaraManager::OnCreate() { Instance = this; }
+
+void GaraManager::OnStart() {
+    money->Init();
+    if (const auto remote = ListDataBike::Parse(RemoteConfigController::instance->dataBike))
+        SyncAndSortBikeList(data->BikeList, remote->BikeList);
+    maxIndexBike = static_cast<int>(data->BikeList.size());
+
+    const auto& preferences = Use<Preferences>();
+    riderIndex = preferences.GetIndex("IndexRider", static_cast<size_t>(maxIndexRider));
+    motoIndex = preferences.GetIndex("IndexMoto", data->BikeList.size());
+    ChangeMoto();
+    Skins::ApplyStored(preferences, *moto);
+
+    TrackUserPlay();
+    OpenRequestedPanel();
+}
+
+void GaraManager::ChangeLanguage() {
+    if (moto) SetUi();
+}
+
+void GaraManager::ButtonLeftRider() { SelectCharacter(Wrapped(riderIndex - 1, minIndexRider, maxIndexRider)); }
+void GaraManager::ButtonRightRider() { SelectCharacter(Wrapped(riderIndex + 1, minIndexRider, maxIndexRider)); }
+void GaraManager::ButtonLeftBike() { StepBike(-1); }
+void GaraManager::ButtonRightBike() { StepBike(1); }
+
+void GaraManager::StepBike(int step) {
+    riderIndex = 0;
+    SelectBike(Wrapped(motoIndex + step, minIndexBike, maxIndexBike));
+}
+
+void GaraManager::SelectBike(int index) {
+    PlayClick();
+    motoIndex = index;
+    ChangeMoto();
+}
+
+void GaraManager::SelectCharacter(int index) {
+    PlayClick();
+    riderIndex = index;
+    moto->ChangeRiderGara();
+}
+
+void GaraManager::ChangeMoto() {
+    if (moto) moto->GetObject().SetActive(false);
+    Handle<Object>& bike = motosSpawned[motoIndex];
+    if (!bike) bike = GetWorld().Instantiate(*ShownBike().bikeTemplate);
+    moto = bike->Get<MotoInstance>();
+    moto->DisableAll();
+    PlaceOnStand();
+    bike->SetActive(true);
+    SetUi();
+}
+
+void GaraManager::PlaceOnStand() {
+    Object& bike = moto->GetObject();
+    for (RigidBody* body : bike.GetAllInTree<RigidBody>()) {
+        body->SetVelocity(Vec3{0});
+        body->SetAngularVelocity(Vec3{0});
+    }
+    Handle(bike.Get<RigidBody>())->constraints = heldOnStand;
+    bike.Place(posSpawn->Position(), posSpawn->Rotation());
+}
+
+bool GaraManager::OwnsShownBike() const { return ShownBike().isDefault || Use<Preferences>().Has(BikeKey(motoIndex)); }
+
+void GaraManager::SetUi() {
+    const Bike& bike = ShownBike();
+    const bool owned = OwnsShownBike();
+    groupBuy->SetActive(!owned);
+    groupOwned->SetActive(owned);
+    btnSell->SetActive(!bike.isDefault);
+    objBuyMoney->SetActive(!bike.isRW);
+    objBuyRW->SetActive(bike.isRW);
+    priceBuy->SetText(PriceText(bike.price));
+    priceSell->SetText(Localized("btn_sell", FormatN1(SellPrice())));
+    nameText->SetText(bike.Name);
+    desText->SetText(DescriptionText(bike.Des));
+}
+
+void GaraManager::OpenRequestedPanel() {
+    const Handle<GaraState>& carrier = GaraState::instance;
+    const auto requested = carrier ? std::exchange(carrier->garaState, garaState::none) : garaState::none;
+    ChangeState(requested == garaState::none ? garaState : requested);
+}
+
+void GaraManager::ChangeStateViaButton(int i) {
+    const bool isPanel = i >= 0 && i < static_cast<int>(garaState::none);
+    ChangeState(isPanel ? static_cast<brakvel::garaState>(i) : garaState);
+}
+
+void GaraManager::ChangeState(brakvel::garaState state) {
+    using enum brakvel::garaState;
+    garaState = state;
+    if (state == none) return;
+    rawImage->at = state == upgrade ? raisedPicturePlace : usualPicturePlace;
+    bikeControls->SetActive(state == main || state == chooseBike);
+    this->main->SetActive(state == main);
+    this->chooseBike->GetObject().SetActive(state == chooseBike);
+    chooseRacer->SetActive(state == chooseracer);
+    upgradeManager->GetObject().SetActive(state == upgrade);
+}
+
+void GaraManager::Ride() {
+    PlayClick();
+    RequestInterstitial(AdsPos::btnRide);
+    Save();
+    chooseMode->SetActive(true);
+    FirebaseAnalyticsControl::Instance->LogEventCharacter(riderIndex + 1);
+}
+
+void GaraManager::Save() {
+    auto& preferences = Use<Preferences>();
+    preferences.SetInt("IndexRider", riderIndex);
+    preferences.SetInt("IndexMoto", motoIndex);
+}
+
+}  // namespace brakvel
