@@ -43,7 +43,8 @@ void GaraManager::SyncAndSortBikeList(std::vector<Bike>& localBikes,
             static_cast<BikeRemoteData&>(bike) = remoteDataList[static_cast<size_t>(position)];
 
     // Ownership is stored by position, so the order must not depend on what an earlier merge left behind.
-    std::ranges::sort(localBikes, {}, [&](const Bike& bike) { return std::pair(remotePosition(bike), bike.assetPosition); });
+    std::ranges::sort(localBikes, {},
+                      [&](const Bike& bike) { return std::pair(remotePosition(bike), bike.assetPosition); });
     const auto firstDefault = std::ranges::find_if(localBikes, &Bike::isDefault);
     if (firstDefault != localBikes.end()) std::iter_swap(localBikes.begin(), firstDefault);
 }

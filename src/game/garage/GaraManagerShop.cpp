@@ -14,7 +14,9 @@
 
 namespace brakvel {
 
-Object& GaraManager::BuyPopup() const { return garaState == garaState::upgrade ? *popupConfirmUpgrade : *popupConfirmBuy; }
+Object& GaraManager::BuyPopup() const {
+    return garaState == garaState::upgrade ? *popupConfirmUpgrade : *popupConfirmBuy;
+}
 
 void GaraManager::OpenBuyConfirm() {
     PlayClick();

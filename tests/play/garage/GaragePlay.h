@@ -7,8 +7,8 @@ namespace brakvel {
 
 /// The garage of a player who has finished the tutorial, and has had today's reward.
 inline PlaySettings InGarage(float money, std::vector<std::string> more = {}, std::string services = {}) {
-    more.insert(more.end(), {"Tut=1", Format("Money={:.1f}", money), "FIRST_PLAY_DATE_KEY=2027-01-05",
-                             "TOTAL_DAYS_PLAYED_KEY=1"});
+    more.insert(more.end(),
+                {"Tut=1", Format("Money={:.1f}", money), "FIRST_PLAY_DATE_KEY=2027-01-05", "TOTAL_DAYS_PLAYED_KEY=1"});
     return {.scene = "Gara", .preferences = std::move(more), .services = std::move(services)};
 }
 
