@@ -1,8 +1,8 @@
 #include "engine/render/CanvasPainter.h"
 
 #include "engine/render/Gl.h"
+#include "engine/ui/CanvasMesh.h"
 #include "engine/ui/CanvasSystem.h"
-#include "engine/ui/DrawList.h"
 
 namespace brakvel {
 namespace {
@@ -31,7 +31,7 @@ void main() { result = texture(picture, texel) * tint; })";
 
 struct CanvasPainter::Gpu {
     Gpu() {
-        using Vertex = DrawList::Vertex;
+        using Vertex = CanvasMesh::Vertex;
         glBindVertexArray(layout);
         glBindBuffer(GL_ARRAY_BUFFER, vertices);
         gl::Attribute(0, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
@@ -48,7 +48,7 @@ struct CanvasPainter::Gpu {
     }
 
     void Upload() {
-        Atlas& source = list.GetAtlas();
+        Atlas& source = mesh.GetAtlas();
         glBindTexture(GL_TEXTURE_2D, atlas);
         if (std::exchange(atlasSide, source.Side()) != source.Side())
             glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlasSide, atlasSide, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
@@ -57,11 +57,11 @@ struct CanvasPainter::Gpu {
                             source.Pixels().data() + first * atlasSide);
 
         glBindBuffer(GL_ARRAY_BUFFER, vertices);
-        const auto bytes = static_cast<GLsizeiptr>(list.Vertices().size() * sizeof(DrawList::Vertex));
-        glBufferData(GL_ARRAY_BUFFER, bytes, list.Vertices().data(), GL_STREAM_DRAW);
+        const auto bytes = static_cast<GLsizeiptr>(mesh.Vertices().size() * sizeof(CanvasMesh::Vertex));
+        glBufferData(GL_ARRAY_BUFFER, bytes, mesh.Vertices().data(), GL_STREAM_DRAW);
     }
 
-    DrawList list;
+    CanvasMesh mesh;
     gl::Program program{vertexSource, fragmentSource};
     gl::VertexArray layout;
     gl::Buffer vertices;
@@ -75,9 +75,9 @@ CanvasPainter::CanvasPainter(World& world) : world(world), gpu(std::make_unique<
 CanvasPainter::~CanvasPainter() = default;
 
 DrawStats CanvasPainter::Paint() {
-    gpu->list.Build(world.Use<CanvasSystem>().Elements(), world.screenSize);
+    gpu->mesh.Build(world.Use<CanvasSystem>().Elements(), world.screenSize);
     gpu->textures.Sweep();
-    if (gpu->list.Batches().empty()) return {};
+    if (gpu->mesh.Batches().empty()) return {};
 
     glActiveTexture(GL_TEXTURE0);
     gpu->Upload();
@@ -90,7 +90,7 @@ DrawStats CanvasPainter::Paint() {
     glBindVertexArray(gpu->layout);
 
     DrawStats stats;
-    for (const DrawList::Batch& batch : gpu->list.Batches()) {
+    for (const CanvasMesh::Batch& batch : gpu->mesh.Batches()) {
         if (batch.texture)
             gpu->textures.Bind(batch.texture);
         else

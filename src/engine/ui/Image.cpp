@@ -1,30 +1,30 @@
 #include "engine/ui/Image.h"
 
 #include "engine/render/Texture.h"
-#include "engine/ui/DrawList.h"
+#include "engine/ui/CanvasMesh.h"
 #include "engine/ui/IconLayer.h"
 #include "engine/ui/Panel.h"
 
 namespace brakvel {
 namespace {
 
-void DrawPlain(DrawList& list, const Rect& rect, const Color& color) {
-    const Atlas::Region& solid = list.GetAtlas().Get({Atlas::Kind::solid}, [] {
+void DrawPlain(CanvasMesh& mesh, const Rect& rect, const Color& color) {
+    const Atlas::Region& solid = mesh.GetAtlas().Get({Atlas::Kind::solid}, [] {
         return Coverage::Sample({0, 0}, {3, 3}, [](const Vec2&) { return 1.f; });
     });
-    list.AddQuad(rect, {solid.uv.Center(), solid.uv.Center()}, color, color);
+    mesh.AddQuad(rect, {solid.uv.Center(), solid.uv.Center()}, color, color);
 }
 
-void DrawIcon(DrawList& list, const Sprite& icon, const Rect& rect, const Color& tint) {
+void DrawIcon(CanvasMesh& mesh, const Sprite& icon, const Rect& rect, const Color& tint) {
     const Vec2 fits = rect.Size() / icon.size;
-    const float width = std::round(std::min(fits.x, fits.y) * icon.size.x * list.PixelsPerUnit());
+    const float width = std::round(std::min(fits.x, fits.y) * icon.size.x * mesh.PixelsPerUnit());
     if (width < 1) return;
     const float pixelsPerUnit = width / icon.size.x;
-    const Vec2 topLeft = rect.Center() + icon.size * Vec2{-0.5f, 0.5f} * pixelsPerUnit / list.PixelsPerUnit();
+    const Vec2 topLeft = rect.Center() + icon.size * Vec2{-0.5f, 0.5f} * pixelsPerUnit / mesh.PixelsPerUnit();
     for (const auto& layer : icon.shapes.layers) {
         const Atlas::Key key{Atlas::Kind::icon, {layer->identity, static_cast<uint64_t>(pixelsPerUnit * 4096)}};
-        const Atlas::Region& region = list.GetAtlas().Get(key, [&] { return layer->Rasterize(pixelsPerUnit); });
-        list.AddRegion(region, topLeft, layer->color * icon.color * tint);
+        const Atlas::Region& region = mesh.GetAtlas().Get(key, [&] { return layer->Rasterize(pixelsPerUnit); });
+        mesh.AddRegion(region, topLeft, layer->color * icon.color * tint);
     }
 }
 
@@ -35,7 +35,7 @@ Vec2 Direction(FillFrom from) {
 }
 
 /// Keeps what lies anticlockwise of the ray at this angle, within half a turn.
-DrawList::Cut Before(float degrees) { return {{std::cos(Radians(degrees)), -std::sin(Radians(degrees))}, 0}; }
+CanvasMesh::Cut Before(float degrees) { return {{std::cos(Radians(degrees)), -std::sin(Radians(degrees))}, 0}; }
 
 }  // namespace
 
@@ -50,45 +50,45 @@ void Image::Describe(Fields& fields) {
     FIELD(fillArc);
 }
 
-void Image::Draw(DrawList& list, const Element& element) {
+void Image::Draw(CanvasMesh& mesh, const Element& element) {
     const Rect rect = element.LocalRect();
-    if (fillAmount >= 1) return DrawWhole(list, rect);
+    if (fillAmount >= 1) return DrawWhole(mesh, rect);
     if (fillAmount <= 0) return;
     if (fillFrom == FillFrom::radial)
-        DrawSweep(list, rect);
+        DrawSweep(mesh, rect);
     else
-        DrawLinear(list, rect);
+        DrawLinear(mesh, rect);
 }
 
-void Image::DrawWhole(DrawList& list, const Rect& rect) const {
+void Image::DrawWhole(CanvasMesh& mesh, const Rect& rect) const {
     if (texture)
-        list.AddQuad(rect, {{0, 1}, {1, 0}}, color, color, texture);
+        mesh.AddQuad(rect, {{0, 1}, {1, 0}}, color, color, texture);
     else if (!sprite)
-        DrawPlain(list, rect, color);
+        DrawPlain(mesh, rect, color);
     else if (sprite->shapes.layers.empty())
-        DrawPanel(list, *sprite, rect, color);
+        DrawPanel(mesh, *sprite, rect, color);
     else
-        DrawIcon(list, *sprite, rect, color);
+        DrawIcon(mesh, *sprite, rect, color);
 }
 
-void Image::DrawLinear(DrawList& list, const Rect& rect) const {
+void Image::DrawLinear(CanvasMesh& mesh, const Rect& rect) const {
     const Vec2 direction = Direction(fillFrom);
     const float length = std::abs(glm::dot(direction, rect.Size()));
-    list.cuts = {{direction, (fillAmount - 0.5f) * length}};
-    if (texture || !sprite || !sprite->shapes.layers.empty()) return DrawWhole(list, rect);
+    mesh.cuts = {{direction, (fillAmount - 0.5f) * length}};
+    if (texture || !sprite || !sprite->shapes.layers.empty()) return DrawWhole(mesh, rect);
 
     // A bar keeps its rounded end for as long as there is room for it.
     const float shortest = std::min({2 * sprite->radius, rect.Size().x, rect.Size().y});
     const float missing = length - std::max(fillAmount * length, shortest);
-    DrawWhole(list, rect.Intersected(rect.Moved(-direction * missing)));
+    DrawWhole(mesh, rect.Intersected(rect.Moved(-direction * missing)));
 }
 
-void Image::DrawSweep(DrawList& list, const Rect& rect) const {
+void Image::DrawSweep(CanvasMesh& mesh, const Rect& rect) const {
     constexpr float widestWedge = 120;
     const float end = Lerp(fillArc.x, fillArc.y, fillAmount);
     for (float from = fillArc.x; from < end; from += widestWedge) {
-        list.cuts = {Before(from + 180), Before(std::min(from + widestWedge, end))};
-        DrawWhole(list, rect);
+        mesh.cuts = {Before(from + 180), Before(std::min(from + widestWedge, end))};
+        DrawWhole(mesh, rect);
     }
 }
 

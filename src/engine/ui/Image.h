@@ -15,7 +15,7 @@ constexpr auto EnumNames(FillFrom) { return std::array{"left", "right", "bottom"
 class Image : public Graphic {
 public:
     void Describe(Fields& fields) override;
-    void Draw(DrawList& list, const Element& element) override;
+    void Draw(CanvasMesh& mesh, const Element& element) override;
 
     /// Of its texture or sprite.
     Vec2 NativeSize() const;
@@ -29,9 +29,9 @@ public:
     Vec2 fillArc{0, 360};  ///< where a radial fill begins and ends, in degrees clockwise from the top
 
 private:
-    void DrawWhole(DrawList& list, const Rect& rect) const;
-    void DrawLinear(DrawList& list, const Rect& rect) const;
-    void DrawSweep(DrawList& list, const Rect& rect) const;
+    void DrawWhole(CanvasMesh& mesh, const Rect& rect) const;
+    void DrawLinear(CanvasMesh& mesh, const Rect& rect) const;
+    void DrawSweep(CanvasMesh& mesh, const Rect& rect) const;
 };
 
 }  // namespace brakvel

@@ -1,6 +1,6 @@
 #include "engine/ui/Panel.h"
 
-#include "engine/ui/DrawList.h"
+#include "engine/ui/CanvasMesh.h"
 
 namespace brakvel {
 namespace {
@@ -28,14 +28,14 @@ Coverage CornerCoverage(float radius, float ring, float blur) {
 }
 
 /// Nine slices that mirror and stretch one corner.
-void Draw(DrawList& list, const RoundedBox& box) {
+void Draw(CanvasMesh& mesh, const RoundedBox& box) {
     if (box.rect.IsEmpty()) return;
-    const float scale = list.PixelsPerUnit();
+    const float scale = mesh.PixelsPerUnit();
     const Vec2 half = box.rect.Size() * 0.5f;
     const auto halfPixels = [&](float units) { return static_cast<uint64_t>(units * scale * 2 + 0.5f); };
     const uint64_t radius = halfPixels(std::min({box.radius, half.x, half.y}));
     const uint64_t ring = halfPixels(box.ring), blur = halfPixels(box.blur);
-    const Atlas::Region& corner = list.GetAtlas().Get({Atlas::Kind::corner, {radius, ring, blur}}, [&] {
+    const Atlas::Region& corner = mesh.GetAtlas().Get({Atlas::Kind::corner, {radius, ring, blur}}, [&] {
         return CornerCoverage(static_cast<float>(radius) / 2, static_cast<float>(ring) / 2,
                               static_cast<float>(blur) / 2);
     });
@@ -50,7 +50,7 @@ void Draw(DrawList& list, const RoundedBox& box) {
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 3; ++x) {
             if (box.hollow && x == 1 && y == 1) continue;
-            list.AddQuad({{stops[x].x, stops[y].y}, {stops[x + 1].x, stops[y + 1].y}},
+            mesh.AddQuad({{stops[x].x, stops[y].y}, {stops[x + 1].x, stops[y + 1].y}},
                          {{uvs[x].x, uvs[y].y}, {uvs[x + 1].x, uvs[y + 1].y}}, colorAt(stops[y + 1].y),
                          colorAt(stops[y].y));
         }
@@ -58,7 +58,7 @@ void Draw(DrawList& list, const RoundedBox& box) {
 
 }  // namespace
 
-void DrawPanel(DrawList& list, const Sprite& sprite, const Rect& rect, const Color& tint) {
+void DrawPanel(CanvasMesh& mesh, const Sprite& sprite, const Rect& rect, const Color& tint) {
     const Color top = sprite.color * tint;
     const Color bottom = sprite.bottomColor.value_or(sprite.color) * tint;
     const Rect face{{rect.min.x, rect.min.y + sprite.lip}, rect.max};
@@ -66,16 +66,16 @@ void DrawPanel(DrawList& list, const Sprite& sprite, const Rect& rect, const Col
 
     if (const auto& shadow = sprite.shadow) {
         const Color color = shadow->color.WithAlpha(shadow->color.a * tint.a);
-        Draw(list, {rect.Moved(shadow->offset), sprite.radius, color, color, 0, shadow->blur, opaque});
+        Draw(mesh, {rect.Moved(shadow->offset), sprite.radius, color, color, 0, shadow->blur, opaque});
     }
     if (sprite.lip > 0) {
         const Color color = sprite.lipColor * tint;
-        Draw(list, {face.Moved({0, -sprite.lip}), sprite.radius, color, color, 0, 0, sprite.radius >= sprite.lip});
+        Draw(mesh, {face.Moved({0, -sprite.lip}), sprite.radius, color, color, 0, 0, sprite.radius >= sprite.lip});
     }
-    Draw(list, {face, sprite.radius, top, bottom});
+    Draw(mesh, {face, sprite.radius, top, bottom});
     if (sprite.border > 0) {
         const Color color = sprite.borderColor * tint;
-        Draw(list, {face, sprite.radius, color, color, sprite.border, 0, true});
+        Draw(mesh, {face, sprite.radius, color, color, sprite.border, 0, true});
     }
 }
 

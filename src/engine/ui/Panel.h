@@ -5,9 +5,9 @@
 
 namespace brakvel {
 
-class DrawList;
+class CanvasMesh;
 
 /// Draws a sprite without shapes: its shadow, lip, face and border.
-void DrawPanel(DrawList& list, const Sprite& sprite, const Rect& rect, const Color& tint);
+void DrawPanel(CanvasMesh& mesh, const Sprite& sprite, const Rect& rect, const Color& tint);
 
 }  // namespace brakvel

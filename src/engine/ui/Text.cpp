@@ -1,6 +1,6 @@
 #include "engine/ui/Text.h"
 
-#include "engine/ui/DrawList.h"
+#include "engine/ui/CanvasMesh.h"
 #include "engine/ui/Fonts.h"
 #include "engine/ui/TextLayout.h"
 
@@ -31,21 +31,21 @@ void Text::Describe(Fields& fields) {
     FIELD(edgeColor);
 }
 
-void Text::Draw(DrawList& list, const Element& element) {
+void Text::Draw(CanvasMesh& mesh, const Element& element) {
     if (text.empty() || color.a <= 0) return;
     const TextLayout& laidOut = LaidOut(element.size);
-    const float pixelsPerEm = laidOut.size * list.PixelsPerUnit();
+    const float pixelsPerEm = laidOut.size * mesh.PixelsPerUnit();
     const auto drawPass = [&](float grown, float drop, bool isEdge) {
-        const float grownPixels = grown * list.PixelsPerUnit();
+        const float grownPixels = grown * mesh.PixelsPerUnit();
         for (const auto& glyph : laidOut.glyphs) {
             const Letter& letter = glyph.letter;
             const Atlas::Key key{Atlas::Kind::glyph,
                                  {letter.character, static_cast<uint64_t>(font),
                                   static_cast<uint64_t>(pixelsPerEm * 64), static_cast<uint64_t>(grownPixels * 64)}};
-            const Atlas::Region& region = list.GetAtlas().Get(
+            const Atlas::Region& region = mesh.GetAtlas().Get(
                 key, [&] { return Use<Fonts>().Rasterize(font, letter.character, pixelsPerEm, grownPixels); });
             const Color own = isEdge ? edgeColor : letter.color.value_or(color.WithAlpha(1));
-            list.AddRegion(region, {glyph.pen.x, Snapped(glyph.pen.y - drop, element)}, own.WithAlpha(own.a * color.a));
+            mesh.AddRegion(region, {glyph.pen.x, Snapped(glyph.pen.y - drop, element)}, own.WithAlpha(own.a * color.a));
         }
     };
     if (shadow > 0) drawPass(outline, shadow, true);

@@ -20,7 +20,7 @@ constexpr auto EnumNames(VerticalAlign) { return std::array{"top", "middle", "bo
 class Text : public Graphic {
 public:
     void Describe(Fields& fields) override;
-    void Draw(DrawList& list, const Element& element) override;
+    void Draw(CanvasMesh& mesh, const Element& element) override;
 
     /// Cheap enough for every frame: the text is laid out only when it is drawn.
     void SetText(std::string_view newText) { text = newText; }

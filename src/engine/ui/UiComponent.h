@@ -4,7 +4,7 @@
 
 namespace brakvel {
 
-class DrawList;
+class CanvasMesh;
 struct Element;
 
 /// How an object and all below it depart from their layout for the moment: pressed, fading, sliding in.
@@ -20,7 +20,7 @@ struct Appearance {
 class UiComponent : public Component {
 public:
     virtual void Adjust(Appearance&) const {}
-    virtual void Draw(DrawList&, const Element&) {}
+    virtual void Draw(CanvasMesh&, const Element&) {}
     /// Whether it keeps fingers from what lies behind its rectangle.
     virtual bool BlocksPointer() const { return false; }
 };

@@ -1,4 +1,4 @@
-#include "engine/ui/DrawList.h"
+#include "engine/ui/CanvasMesh.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PanelAnimation.h"
 #include "engine/ui/RichText.h"
@@ -15,12 +15,12 @@ void ExpectBounds(const Rect& actual, const Rect& expected) {
 
 /// The square pixels that the canvases' triangles cover.
 float DrawnArea(CanvasWorld& canvas) {
-    DrawList list;
-    list.Build(canvas.Canvases().Elements(), canvas.world.screenSize);
+    CanvasMesh mesh;
+    mesh.Build(canvas.Canvases().Elements(), canvas.world.screenSize);
     float area = 0;
-    for (size_t first = 0; first < list.Vertices().size(); first += 3) {
-        const Vec2 a = list.Vertices()[first + 1].position - list.Vertices()[first].position;
-        const Vec2 b = list.Vertices()[first + 2].position - list.Vertices()[first].position;
+    for (size_t first = 0; first < mesh.Vertices().size(); first += 3) {
+        const Vec2 a = mesh.Vertices()[first + 1].position - mesh.Vertices()[first].position;
+        const Vec2 b = mesh.Vertices()[first + 2].position - mesh.Vertices()[first].position;
         area += std::abs(a.x * b.y - a.y * b.x) / 2;
     }
     return area;
@@ -61,10 +61,10 @@ TEST(Drawing, FillsAndMasksCutWhatIsDrawn) {
 TEST(Drawing, TheAtlasMakesRoomForAnyScreen) {
     CanvasWorld canvas(R"("Big": {"Text": {"text": "ABCDEFGHIJ KLMNOPQRST", "size": 250, "outline": 8}})");
     canvas.world.screenSize = {3840, 2160};
-    DrawList list;
-    list.Build(canvas.Canvases().Elements(), canvas.world.screenSize);
-    EXPECT_EQ(list.Vertices().size(), 20 * 2 * 6);
-    EXPECT_EQ(list.Batches().size(), 1);
+    CanvasMesh mesh;
+    mesh.Build(canvas.Canvases().Elements(), canvas.world.screenSize);
+    EXPECT_EQ(mesh.Vertices().size(), 20 * 2 * 6);
+    EXPECT_EQ(mesh.Batches().size(), 1);
 }
 
 TEST(Text, WrapsAndShrinksBeforeItOverflows) {

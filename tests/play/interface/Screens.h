@@ -17,19 +17,22 @@ inline PlaySettings Ground(std::vector<std::string> preferences = {}, std::strin
 /// Taps the wheelie button so as to keep the wheel up, until the condition holds.
 [[nodiscard]] inline bool BalanceUntil(Play& play, const std::function<bool()>& condition, float limitSeconds) {
     float lastPitch = play.Bike().pitch;
-    const bool reached = play.Until([&] {
-        if (condition()) return true;
-        const float pitch = play.Bike().pitch;
-        const float soon = pitch + 15 * (pitch - std::exchange(lastPitch, pitch));
-        play.Hold("wheelie", soon < 35);
-        return false;
-    }, limitSeconds);
+    const bool reached = play.Until(
+        [&] {
+            if (condition()) return true;
+            const float pitch = play.Bike().pitch;
+            const float soon = pitch + 15 * (pitch - std::exchange(lastPitch, pitch));
+            play.Hold("wheelie", soon < 35);
+            return false;
+        },
+        limitSeconds);
     play.Hold("wheelie", false);
     return reached;
 }
 
 [[nodiscard]] inline bool BalanceUntilReach(Play& play, const std::string& control, float limitSeconds = 5) {
-    return BalanceUntil(play, [&] { return play.CanReach(control); }, limitSeconds);
+    return BalanceUntil(
+        play, [&] { return play.CanReach(control); }, limitSeconds);
 }
 
 /// Rides into the proving ground's wall, and waits for the end-of-run popup to land.

@@ -14,7 +14,8 @@ TEST(Stunts, EachNewPoseIsAComboAndTheWheelComingDownEndsThem) {
     EXPECT_FALSE(play.CanReach("skill1"));
     int combo = 0;
     for (const int skill : {1, 1, 2, 3, 4, 5, 6}) {
-        ASSERT_TRUE(BalanceUntil(play, [&] { return play.Bike().pitch > 30; }, 3));
+        ASSERT_TRUE(BalanceUntil(
+            play, [&] { return play.Bike().pitch > 30; }, 3));
         combo += skill != Pose();
         play.Tap(Format("skill{}", skill));
         EXPECT_EQ(Pose(), skill);
@@ -29,7 +30,8 @@ TEST(Stunts, EachNewPoseIsAComboAndTheWheelComingDownEndsThem) {
 TEST(Stunts, UnlockOneByOneWithinAWheelieAndTheSecondAsksForARating) {
     Play play(Ground({}, R"({"remote": {"isShowRate": "1"}})"));
     play.Step(1);
-    ASSERT_TRUE(BalanceUntil(play, [&] { return play.Get("Money.time").AsFloat() > 3; }, 6));
+    ASSERT_TRUE(BalanceUntil(
+        play, [&] { return play.Get("Money.time").AsFloat() > 3; }, 6));
     ASSERT_TRUE(play.Until([&] { return !play.CanReach("skill1"); }, 5));
     ASSERT_TRUE(BalanceUntilReach(play, "skill1"));
     EXPECT_FALSE(play.CanReach("skill2"));

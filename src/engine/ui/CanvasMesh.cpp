@@ -1,4 +1,4 @@
-#include "engine/ui/DrawList.h"
+#include "engine/ui/CanvasMesh.h"
 
 #include "engine/scene/Guard.h"
 #include "engine/ui/Canvas.h"
@@ -13,7 +13,7 @@ uint8_t ToByte(float value) { return static_cast<uint8_t>(Clamp01(value) * 255 +
 
 }  // namespace
 
-void DrawList::Build(const std::vector<Element>& elements, const Vec2& screenSize) {
+void CanvasMesh::Build(const std::vector<Element>& elements, const Vec2& screenSize) {
     pixelsPerUnit = Canvas::ScaleFor(screenSize);
     AddAll(elements);
     if (!atlas.IsFull()) return;
@@ -27,7 +27,7 @@ void DrawList::Build(const std::vector<Element>& elements, const Vec2& screenSiz
     }
 }
 
-void DrawList::AddAll(const std::vector<Element>& elements) {
+void CanvasMesh::AddAll(const std::vector<Element>& elements) {
     vertices.clear();
     batches.clear();
     for (const Element& next : elements) {
@@ -40,8 +40,8 @@ void DrawList::AddAll(const std::vector<Element>& elements) {
     }
 }
 
-void DrawList::AddQuad(const Rect& rect, const Rect& uv, const Color& top, const Color& bottom,
-                       const std::shared_ptr<Texture>& texture) {
+void CanvasMesh::AddQuad(const Rect& rect, const Rect& uv, const Color& top, const Color& bottom,
+                         const std::shared_ptr<Texture>& texture) {
     if (rect.IsEmpty() || (top.a <= 0 && bottom.a <= 0)) return;
     polygon.clear();
     for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}})
@@ -61,12 +61,12 @@ void DrawList::AddQuad(const Rect& rect, const Rect& uv, const Color& top, const
     EmitPolygon(texture);
 }
 
-void DrawList::AddRegion(const Atlas::Region& region, const Vec2& origin, const Color& color) {
+void CanvasMesh::AddRegion(const Atlas::Region& region, const Vec2& origin, const Color& color) {
     const Rect rect{region.pixels.min / pixelsPerUnit, region.pixels.max / pixelsPerUnit};
     AddQuad(rect.Moved(origin), region.uv, color, color);
 }
 
-void DrawList::CutPolygon(const Cut& cut) {
+void CanvasMesh::CutPolygon(const Cut& cut) {
     remainder.clear();
     for (size_t index = 0; index < polygon.size(); ++index) {
         const Corner& from = polygon[index];
@@ -82,7 +82,7 @@ void DrawList::CutPolygon(const Cut& cut) {
     polygon.swap(remainder);
 }
 
-void DrawList::EmitPolygon(const std::shared_ptr<Texture>& texture) {
+void CanvasMesh::EmitPolygon(const std::shared_ptr<Texture>& texture) {
     if (polygon.size() < 3) return;
     if (batches.empty() || batches.back().texture != texture)
         batches.push_back({texture, static_cast<int>(vertices.size()), 0});

@@ -13,7 +13,7 @@ class Texture;
 
 /// The triangles of all canvases for one frame. They are cut to their clip rectangles here, so only a change of
 /// texture begins a new batch.
-class DrawList {
+class CanvasMesh {
 public:
     struct Vertex {
         Vec2 position;  ///< pixels
