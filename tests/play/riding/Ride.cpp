@@ -1,0 +1,106 @@
+#include "Ride.h"
+
+#include "game/run/GameManager.h"
+#include "game/run/Money.h"
+#include "game/run/MotoInstance.h"
+
+namespace brakvel {
+namespace {
+
+PlaySettings ProvingGround(int bikeIndex, std::vector<std::string> preferences) {
+    preferences.insert(preferences.begin(), {"Tut=1", Format("IndexMoto={}", bikeIndex)});
+    return {.scene = "ProvingGround", .preferences = preferences};
+}
+
+}  // namespace
+
+Ride::Ride(int bikeIndex, std::vector<std::string> preferences) : Play(ProvingGround(bikeIndex, preferences)) {
+    RideFor(0.5f);
+}
+
+BikeController& Ride::Controller() const { return MotoInstance::instance->Controller(); }
+
+RiderStatus& Ride::Status() const { return MotoInstance::instance->Status(); }
+
+bool Ride::IsCycle() const { return MotoInstance::instance->isCycle; }
+
+float Ride::Balance() const { return Money::instance->money; }
+
+void Ride::StartAt(const Vec3& position, float yaw, float speed) {
+    for (const char* button : {"forward", "backward", "left", "right", "wheelie", "reverseWheelie"}) Hold(button, false);
+    if (Crashed()) {
+        TapWhenReady("UiManager.ResetBtn");
+        Step(0.6f);
+    }
+    Place(position, yaw, speed);
+    pitch = 0;
+    seenPitches.clear();
+    RideFor(0.1f);
+}
+
+float Ride::RideUntil(float limitSeconds, const std::function<bool()>& each) {
+    int frames = 0;
+    for (; frames < RoundToInt(limitSeconds / frameTime) && !each(); ++frames) {
+        const Quat before = Controller().GetObject().Rotation();
+        Step();
+        pitch -= RotationVector(Inverse(before) * Controller().GetObject().Rotation()).x;
+        seenPitches.push_back(pitch);
+        if (seenPitches.size() > reactionFrames + 6) seenPitches.pop_front();
+    }
+    return frames * frameTime;
+}
+
+void Ride::RideFor(float seconds, const std::function<void()>& each) {
+    RideUntil(seconds, [&] {
+        if (each) each();
+        return false;
+    });
+}
+
+float Ride::ExpectedPitch(float secondsAhead) const {
+    if (seenPitches.size() <= 6) return pitch;
+    const float rate = (seenPitches[6] - seenPitches[0]) / (6 * frameTime);
+    return seenPitches[6] + rate * secondsAhead;
+}
+
+float Ride::TapWheelie(float seconds) {
+    float up = 0, longest = 0;
+    RideUntil(seconds, [&] {
+        if (Crashed()) return true;
+        Hold("wheelie", ExpectedPitch(0.2f) < 38);
+        up = Bike().pitch > 10 ? up + frameTime : 0;
+        longest = std::max(longest, up);
+        return false;
+    });
+    Hold("wheelie", false);
+    return longest;
+}
+
+void Ride::Jump(float speed, int flips) {
+    StartAt({200, 0, 140}, 0, speed);
+    RideUntil(3, [&] { return Controller().isAirborne; });
+    RideUntil(6, [&] {
+        if (Crashed() || !Controller().isAirborne) return true;
+        const float lacking = 360 * flips + 10 - ExpectedPitch(0.4f);
+        Hold("forward", lacking > 25);
+        Hold("backward", lacking < -25);
+        return false;
+    });
+    Hold("forward", false);
+    Hold("backward", false);
+    RideFor(2.5f);
+}
+
+float Ride::FindTopSpeed() {
+    StartAt({0, 0, -250}, 0, 16);
+    Hold("forward", true);
+    RideFor(15);
+    return Bike().speed;
+}
+
+void EachBike::ExpectWithin(const std::string& figure, float value, float low, float high) {
+    RecordProperty(figure, Format("{:.2f}", value));
+    EXPECT_TRUE(value >= low && value <= high) << Format("{} is {}, not in {}..{}", figure, value, low, high);
+}
+
+}  // namespace brakvel
