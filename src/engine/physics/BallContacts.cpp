@@ -30,7 +30,7 @@ struct TriangleVisitor : btTriangleCallback {
 
 /// The solver lets a ball close a gap within the sub-step, so reporting one is how the tyre yields.
 float GapAfterYielding(const btRigidBody& ball, const btVector3& normal, float gap, float seconds) {
-    if (normal.y() < steepestKerb || -gap >= Presence::Of(ball).colliders[0]->shape.give) return gap;
+    if (normal.y() < steepestKerb || -gap >= Occupant::Of(ball).colliders[0]->shape.give) return gap;
     const btVector3& velocity = ball.getLinearVelocity();
     const float closing = -velocity.dot(normal), byRolling = -(velocity * btVector3{1, 0, 1}).dot(normal);
     const float yielded = std::min(closing, byRolling) - maxJolt;

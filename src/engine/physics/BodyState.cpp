@@ -23,8 +23,8 @@ Vec3 BoxInertia(float mass, const Vec3& size) {
 BodyState::BodyState(RigidBody& body, Simulation& simulation)
     : body(body), simulation(simulation), solved(0, nullptr, &noShape), kinematic(body.isKinematic) {
     for (const Object* above = body.GetObject().Parent(); above; above = above->Parent()) ++depth;
-    presence.isBody = true;
-    solved.setUserPointer(&presence);
+    occupant.isBody = true;
+    solved.setUserPointer(&occupant);
     solved.setFlags(0);  // no gyroscopic torque
     solved.setSleepingThresholds(sleepSpeed, sleepSpin);
     seenPosition = body.GetObject().Position();
@@ -46,20 +46,20 @@ const RigidBody& BodyState::AssemblyOf(const RigidBody& body) {
 }
 
 void BodyState::Add(const ColliderState& collider) {
-    presence.colliders.push_back(&collider);
+    occupant.colliders.push_back(&collider);
     stale = true;
     simulation.NoteStaleBody();
 }
 
 void BodyState::Remove(const ColliderState& collider) {
-    std::erase(presence.colliders, &collider);
+    std::erase(occupant.colliders, &collider);
     stale = true;
     simulation.NoteStaleBody();
 }
 
 void BodyState::NoticeSwitches() {
     const bool layerChanged =
-        !presence.colliders.empty() && presence.colliders[0]->collider.GetObject().Layer() != presence.layer;
+        !occupant.colliders.empty() && occupant.colliders[0]->collider.GetObject().Layer() != occupant.layer;
     if (kinematic == body.isKinematic && (stale || !layerChanged)) return;
     kinematic = body.isKinematic;
     stale = true;
@@ -71,8 +71,8 @@ void BodyState::NoticeSwitches() {
 void BodyState::RebuildIfStale() {
     if (!std::exchange(stale, false)) return;
     if (solved.isInWorld()) simulation.dynamics.removeRigidBody(&solved);
-    presence.assembly = &AssemblyOf(body);
-    if (!presence.colliders.empty()) presence.layer = presence.colliders[0]->collider.GetObject().Layer();
+    occupant.assembly = &AssemblyOf(body);
+    if (!occupant.colliders.empty()) occupant.layer = occupant.colliders[0]->collider.GetObject().Layer();
     BuildShape();
     TakeMass();
     TakePose();
@@ -85,7 +85,7 @@ void BodyState::BuildShape() {
     geometries.clear();
     extent = {};
     compound = std::make_unique<btCompoundShape>(/*enableDynamicAabbTree=*/false);
-    for (const ColliderState* collider : presence.colliders) {
+    for (const ColliderState* collider : occupant.colliders) {
         geometries.push_back(collider->shape.geometry);
         compound->addChildShape(collider->inOwner, geometries.back().get());
         btVector3 min, max;
@@ -106,7 +106,7 @@ void BodyState::PlaceShapes() {
     if (!compound) return;
     const btTransform fromCenter = ToBullet(-center, noRotation);
     for (int index = 0; index < compound->getNumChildShapes(); ++index)
-        compound->updateChildTransform(index, fromCenter * presence.colliders[index]->inOwner, false);
+        compound->updateChildTransform(index, fromCenter * occupant.colliders[index]->inOwner, false);
     compound->recalculateLocalAabb();
 }
 
@@ -170,7 +170,7 @@ void BodyState::TakeVelocity() {
 }
 
 void BodyState::Accelerate(float seconds) {
-    if (!presence.colliders.empty()) coreBefore = presence.colliders[0]->WorldTransform().getOrigin();
+    if (!occupant.colliders.empty()) coreBefore = occupant.colliders[0]->WorldTransform().getOrigin();
     if (kinematic || !solved.isActive()) return;
     const RigidBody::Load& load = body.lasting;
     const Vec3 gravity = body.useGravity ? simulation.settings.gravity : Vec3{0};
@@ -196,11 +196,11 @@ void BodyState::Restrain(Vec3& velocity, Vec3& spin) const {
 // A contact pushes a shape out on the side where its middle is, so it is enough that the middle never crosses a
 // surface.
 void BodyState::StopTunnelling() {
-    if (presence.colliders.empty() || !solved.isActive()) return;
-    const btVector3 core = presence.colliders[0]->WorldTransform().getOrigin();
+    if (occupant.colliders.empty() || !solved.isActive()) return;
+    const btVector3 core = occupant.colliders[0]->WorldTransform().getOrigin();
     if (core.distance(coreBefore) < thickness * 0.7f) return;
-    const auto hit = CastRay(simulation.dynamics, coreBefore, core, [&](const Presence& other) {
-        return !other.isBody && simulation.dynamics.MayTouch(presence, other);
+    const auto hit = CastRay(simulation.dynamics, coreBefore, core, [&](const Occupant& other) {
+        return !other.isBody && simulation.dynamics.MayTouch(occupant, other);
     });
     if (!hit) return;
     solved.translate(hit->point + hit->normal * (thickness / 2) - core);

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/physics/Presence.h"
+#include "engine/physics/Occupant.h"
 #include "engine/physics/RigidBody.h"
 
 namespace brakvel {
@@ -49,7 +49,7 @@ private:
 
     RigidBody& body;
     Simulation& simulation;
-    Presence presence;
+    Occupant occupant;
     btEmptyShape noShape;
     std::unique_ptr<btCompoundShape> compound;
     std::vector<std::shared_ptr<btCollisionShape>> geometries;  ///< kept until Bullet lets go of them

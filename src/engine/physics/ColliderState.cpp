@@ -43,12 +43,12 @@ void ColliderState::Build() {
 }
 
 void ColliderState::StandAlone(const RigidBody* body) {
-    presence = {.isTrigger = collider.isTrigger,
+    occupant = {.isTrigger = collider.isTrigger,
                 .layer = collider.GetObject().Layer(),
                 .assembly = body ? &BodyState::AssemblyOf(*body) : nullptr,
                 .colliders = {this}};
     alone = std::make_unique<btCollisionObject>();
-    alone->setUserPointer(&presence);
+    alone->setUserPointer(&occupant);
     alone->setCollisionShape(shape.geometry.get());
     alone->setWorldTransform(PlacedTransform());
     seenPosition = collider.GetObject().Position();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Handle.h"
-#include "engine/physics/Presence.h"
+#include "engine/physics/Occupant.h"
 #include "engine/physics/Shape.h"
 
 namespace brakvel {
@@ -35,7 +35,7 @@ private:
     btTransform PlacedTransform() const;
 
     bool waiting = false;
-    Presence presence;
+    Occupant occupant;
     std::unique_ptr<btCollisionObject> alone;
     Vec3 seenPosition{0};
     Quat seenRotation = noRotation;

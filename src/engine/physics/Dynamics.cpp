@@ -86,12 +86,12 @@ void Dynamics::AddAlone(btCollisionObject& object) {
 
 void Dynamics::RemoveAlone(btCollisionObject& object) {
     btBroadphaseProxy* proxy = object.getBroadphaseHandle();
-    if (!Presence::Of(object).isTrigger) {
+    if (!Occupant::Of(object).isTrigger) {
         // What slept on it must fall.
         for (int index = 0; index < Pairs().size(); ++index) {
             const btBroadphasePair& pair = Pairs()[index];
-            if (pair.m_pProxy0 == proxy) Presence::ObjectOf(*pair.m_pProxy1).activate();
-            if (pair.m_pProxy1 == proxy) Presence::ObjectOf(*pair.m_pProxy0).activate();
+            if (pair.m_pProxy0 == proxy) Occupant::ObjectOf(*pair.m_pProxy1).activate();
+            if (pair.m_pProxy1 == proxy) Occupant::ObjectOf(*pair.m_pProxy0).activate();
         }
     }
     broadphase.destroyProxy(proxy, &dispatcher);
@@ -106,12 +106,12 @@ void Dynamics::UpdateBounds(btCollisionObject& object, const btVector3& sweep) {
     broadphase.setAabb(object.getBroadphaseHandle(), min - margin, max + margin, &dispatcher);
 }
 
-bool Dynamics::MayTouch(const Presence& a, const Presence& b) const {
+bool Dynamics::MayTouch(const Occupant& a, const Occupant& b) const {
     return allowed[a.layer].Holds(b.layer) && allowed[b.layer].Holds(a.layer) && a.assembly != b.assembly;
 }
 
 bool Dynamics::needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const {
-    const Presence &a = Presence::Of(*first), &b = Presence::Of(*second);
+    const Occupant &a = Occupant::Of(*first), &b = Occupant::Of(*second);
     if (a.colliders.empty() || b.colliders.empty() || !MayTouch(a, b)) return false;
     if (a.isTrigger || b.isTrigger) return a.isTrigger != b.isTrigger;
     return a.isBody || b.isBody;
@@ -132,8 +132,8 @@ void Dynamics::Advance(float seconds, Touches& touches) {
 void Dynamics::FindContacts(float seconds) {
     for (int index = 0; index < Pairs().size(); ++index) {
         btBroadphasePair& pair = Pairs()[index];
-        const btCollisionObject &a = Presence::ObjectOf(*pair.m_pProxy0), &b = Presence::ObjectOf(*pair.m_pProxy1);
-        if (Presence::Of(a).isTrigger || Presence::Of(b).isTrigger || balls.Collect(a, b)) continue;
+        const btCollisionObject &a = Occupant::ObjectOf(*pair.m_pProxy0), &b = Occupant::ObjectOf(*pair.m_pProxy1);
+        if (Occupant::Of(a).isTrigger || Occupant::Of(b).isTrigger || balls.Collect(a, b)) continue;
         btCollisionDispatcher::defaultNearCallback(pair, dispatcher, getDispatchInfo());
     }
     balls.Publish(seconds);
@@ -144,8 +144,8 @@ void Dynamics::PrepareContacts(btPersistentManifold& manifold, float seconds, To
     for (int index = 0; index < manifold.getNumContacts(); ++index) {
         btManifoldPoint& contact = manifold.getContactPoint(index);
         const btVector3 &point = contact.m_positionWorldOnA, &normal = contact.m_normalWorldOnB;
-        const ColliderState& first = Presence::Of(a).ColliderAt(point);
-        const ColliderState& second = Presence::Of(b).ColliderAt(contact.m_positionWorldOnB);
+        const ColliderState& first = Occupant::Of(a).ColliderAt(point);
+        const ColliderState& second = Occupant::Of(b).ColliderAt(contact.m_positionWorldOnB);
         const btVector3 velocity = VelocityAt(a, point) - VelocityAt(b, point);
         const float closing = -velocity.dot(normal);
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/physics/BallContacts.h"
-#include "engine/physics/Presence.h"
+#include "engine/physics/Occupant.h"
 #include "engine/scene/Layers.h"
 
 namespace brakvel {
@@ -34,7 +34,7 @@ public:
     void RemoveAlone(btCollisionObject& object);
     /// `sweep` is how far it is about to move.
     void UpdateBounds(btCollisionObject& object, const btVector3& sweep);
-    bool MayTouch(const Presence& a, const Presence& b) const;
+    bool MayTouch(const Occupant& a, const Occupant& b) const;
 
     void FindPairs() { computeOverlappingPairs(); }
     btBroadphasePairArray& Pairs() { return getPairCache()->getOverlappingPairArray(); }

@@ -18,7 +18,7 @@ std::optional<RayHit> Physics::Raycast(const Vec3& origin, const Vec3& direction
     simulation->Settle();
     const float length = std::min(maxDistance, longestRay);
     const auto hit = CastRay(simulation->dynamics, ToBullet(origin), ToBullet(origin + Normalized(direction) * length),
-                             [&](const Presence& presence) { return layers.Holds(presence.layer); });
+                             [&](const Occupant& occupant) { return layers.Holds(occupant.layer); });
     if (!hit) return {};
     return RayHit{&hit->collider->collider, FromBullet(hit->point), FromBullet(hit->normal), hit->fraction * length};
 }

@@ -63,7 +63,7 @@ std::optional<Entry> Enter(btCollisionShape& shape, const btVector3& from, const
 
 class Search : public btBroadphaseRayCallback {
 public:
-    Search(const btVector3& from, const btVector3& to, const std::function<bool(const Presence&)>& wanted)
+    Search(const btVector3& from, const btVector3& to, const std::function<bool(const Occupant&)>& wanted)
         : from(from), way(to - from), wanted(wanted) {
         m_lambda_max = way.length();
         for (int axis = 0; axis < 3; ++axis) {
@@ -73,9 +73,9 @@ public:
     }
 
     bool process(const btBroadphaseProxy* proxy) override {
-        const Presence& presence = Presence::Of(*proxy);
-        if (presence.isTrigger || !wanted(presence)) return true;
-        for (const ColliderState* collider : presence.colliders) Try(*collider);
+        const Occupant& occupant = Occupant::Of(*proxy);
+        if (occupant.isTrigger || !wanted(occupant)) return true;
+        for (const ColliderState* collider : occupant.colliders) Try(*collider);
         return true;
     }
 
@@ -90,13 +90,13 @@ private:
     }
 
     const btVector3 from, way;
-    const std::function<bool(const Presence&)>& wanted;
+    const std::function<bool(const Occupant&)>& wanted;
 };
 
 }  // namespace
 
 std::optional<SurfaceHit> CastRay(Dynamics& dynamics, const btVector3& from, const btVector3& to,
-                                  const std::function<bool(const Presence&)>& wanted) {
+                                  const std::function<bool(const Occupant&)>& wanted) {
     if (from.distance2(to) == 0) return {};
     Search search(from, to, wanted);
     dynamics.getBroadphase()->rayTest(from, to, search);

@@ -3,7 +3,7 @@
 #include <functional>
 #include <optional>
 
-#include "engine/physics/Presence.h"
+#include "engine/physics/Occupant.h"
 
 namespace brakvel {
 
@@ -17,6 +17,6 @@ struct SurfaceHit {
 
 /// The first solid surface that the segment enters, of those that are `wanted`.
 std::optional<SurfaceHit> CastRay(Dynamics& dynamics, const btVector3& from, const btVector3& to,
-                                  const std::function<bool(const Presence&)>& wanted);
+                                  const std::function<bool(const Occupant&)>& wanted);
 
 }  // namespace brakvel

@@ -49,7 +49,7 @@ void Simulation::TakeChanges() {
 void Simulation::FindOverlaps() {
     const btBroadphasePairArray& pairs = dynamics.Pairs();
     for (int index = 0; index < pairs.size(); ++index) {
-        const Presence &a = Presence::Of(*pairs[index].m_pProxy0), &b = Presence::Of(*pairs[index].m_pProxy1);
+        const Occupant &a = Occupant::Of(*pairs[index].m_pProxy0), &b = Occupant::Of(*pairs[index].m_pProxy1);
         if (!a.isTrigger && !b.isTrigger) continue;
         for (const ColliderState* first : a.colliders)
             for (const ColliderState* second : b.colliders)

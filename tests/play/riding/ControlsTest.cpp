@@ -113,8 +113,8 @@ TEST(Bicycle, RecordsARideByTheKeysAndHopsWhenReleased) {
 TEST(Bicycle, AFaultyRecordingStopsTheLoad) {
     Ride ride(ridgeback);
     for (const char* recording : {R"({"frameIncrement": 0})", R"({"sprintInstructionSet": [true]})"}) {
-        const std::string text =
-            Format(R"({{"extends": "templates/bikes/bicycle", "BicycleController": {{"wayPointSystem": {}}}}})", recording);
+        const std::string text = Format(
+            R"({{"extends": "templates/bikes/bicycle", "BicycleController": {{"wayPointSystem": {}}}}})", recording);
         const auto source = ride.GetWorld().resources.Resolve<Template>(Json::Parse(text, "recording"));
         EXPECT_THROW(ride.GetWorld().Instantiate(*source), ContentError) << recording;
     }

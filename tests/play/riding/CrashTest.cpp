@@ -27,7 +27,8 @@ TEST_P(Crash, TheWallThrowsTheRiderAtSpeedButNotAtACrawl) {
 
 TEST_P(Crash, KerbsAreRiddenOverAtAnySpeed) {
     const auto pavement = Json::Parse(R"({"layer": "ground", "position": [0, 0.075, 20],
-        "BoxCollider": {"size": [60, 0.15, 6]}})", "pavement");
+        "BoxCollider": {"size": [60, 0.15, 6]}})",
+                                      "pavement");
     ride.GetWorld().Instantiate(*Template::Load(pavement, ride.GetWorld().resources));
     for (const auto& [speed, yaw] : {std::pair{0.f, 0.f}, {10.f, 0.f}, {24.f, 0.f}, {20.f, 70.f}}) {
         ride.StartAt({-20, 0, 14}, yaw, speed);

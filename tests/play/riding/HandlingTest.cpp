@@ -59,7 +59,8 @@ TEST_P(Handling, TurnsAlikeBothWaysLeansInAndRightsItself) {
     for (const auto& [speed, tightest, widest] : {std::array{4.f, 3.f, 8.f}, {10, 8, 20}, {18, 18, 40}}) {
         const float left = -TurningRadius("left", speed), right = TurningRadius("right", speed);
         ExpectWithin(Format("radius{}", speed), right, tightest, widest);
-        ExpectWithin(Format("leftRadius{}", speed), left, std::max(tightest, right * 0.88f), std::min(widest, right * 1.12f));
+        ExpectWithin(Format("leftRadius{}", speed), left, std::max(tightest, right * 0.88f),
+                     std::min(widest, right * 1.12f));
         if (speed > 5) ExpectWithin(Format("lean{}", speed), -ride.Bike().roll, 10, 45);
         ride.Hold("right", false);
         ride.RideFor(3);
@@ -117,7 +118,8 @@ TEST_P(Handling, AWheelieCanBeSteered) {
     ExpectWithin("steeredWheelie", ride.TapWheelie(2.5f), 2.4f, 3);
     const Vec3 course = ride.Controller().rb->Velocity();
     ExpectWithin("wheelieTurn", SignedAngle(forwardAxis, Horizontal(course), upAxis), 20, 170);
-    ExpectWithin("wheelieSlip", SignedAngle(Horizontal(course), Horizontal(ride.Controller().GetObject().Forward()), upAxis), -40, 40);
+    ExpectWithin("wheelieSlip",
+                 SignedAngle(Horizontal(course), Horizontal(ride.Controller().GetObject().Forward()), upAxis), -40, 40);
     ride.Hold("right", false);
     ride.RideFor(4);
     ExpectWithin("rollAfterWheelie", ride.Bike().roll, -3, 3);

@@ -27,7 +27,8 @@ bool Ride::IsCycle() const { return MotoInstance::instance->isCycle; }
 float Ride::Balance() const { return Money::instance->money; }
 
 void Ride::StartAt(const Vec3& position, float yaw, float speed) {
-    for (const char* button : {"forward", "backward", "left", "right", "wheelie", "reverseWheelie"}) Hold(button, false);
+    for (const char* button : {"forward", "backward", "left", "right", "wheelie", "reverseWheelie"})
+        Hold(button, false);
     if (Crashed()) {
         TapWhenReady("UiManager.ResetBtn");
         Step(0.6f);

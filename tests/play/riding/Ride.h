@@ -10,7 +10,8 @@
 namespace brakvel {
 
 /// In the order of the catalogue.
-inline constexpr std::array bikeNames{"sparrow", "zipper", "mudlark", "alleycat", "ridgeback", "baron", "trident", "comet"};
+inline constexpr std::array bikeNames{"sparrow",   "zipper", "mudlark", "alleycat",
+                                      "ridgeback", "baron",  "trident", "comet"};
 inline constexpr int sparrow = 0, ridgeback = 4;
 
 /// A bike of the catalogue on the proving ground, past the tutorial, with a rider's habits on the on-screen buttons.

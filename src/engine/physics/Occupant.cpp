@@ -1,4 +1,4 @@
-#include "engine/physics/Presence.h"
+#include "engine/physics/Occupant.h"
 
 #include "engine/physics/ColliderState.h"
 
@@ -15,7 +15,7 @@ float DistanceFromBounds(const ColliderState& collider, const btVector3& point) 
 
 }  // namespace
 
-const ColliderState& Presence::ColliderAt(const btVector3& point) const {
+const ColliderState& Occupant::ColliderAt(const btVector3& point) const {
     if (colliders.size() == 1) return *colliders[0];
     return **std::ranges::min_element(colliders, {},
                                       [&](const ColliderState* each) { return DistanceFromBounds(*each, point); });

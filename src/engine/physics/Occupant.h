@@ -10,14 +10,14 @@ struct ColliderState;
 class RigidBody;
 
 /// What one of Bullet's collision objects stands for: a lone collider, or a moving body with its solid colliders.
-struct Presence {
-    static const Presence& Of(const btCollisionObject& object) {
-        return *static_cast<const Presence*>(object.getUserPointer());
+struct Occupant {
+    static const Occupant& Of(const btCollisionObject& object) {
+        return *static_cast<const Occupant*>(object.getUserPointer());
     }
     static const btCollisionObject& ObjectOf(const btBroadphaseProxy& proxy) {
         return *static_cast<const btCollisionObject*>(proxy.m_clientObject);
     }
-    static const Presence& Of(const btBroadphaseProxy& proxy) { return Of(ObjectOf(proxy)); }
+    static const Occupant& Of(const btBroadphaseProxy& proxy) { return Of(ObjectOf(proxy)); }
     /// The collider that a point of its surface lies on.
     const ColliderState& ColliderAt(const btVector3& point) const;
 
