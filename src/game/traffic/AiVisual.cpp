@@ -16,14 +16,16 @@ void AiVisual::Describe(Fields& fields) {
 }
 
 void AiVisual::Validate(const Json& data) {
-    if (riders.empty() || riders.size() != ridersRagdoll.size()) data.Fail("a bot needs riders, and a ragdoll for each");
+    if (riders.empty() || riders.size() != ridersRagdoll.size())
+        data.Fail("a bot needs riders, and a ragdoll for each");
 }
 
 void AiVisual::OnCreate() { status = GetObject().Get<DunraScripts::MotoStatus>(); }
 
 void AiVisual::OnEnable() {
     ChangeRider();
-    if (dirt) dirt->GetObject().SetActive(GameManager::Instance && GameManager::Instance->mode == GameManager::dirtMode);
+    if (dirt)
+        dirt->GetObject().SetActive(GameManager::Instance && GameManager::Instance->mode == GameManager::dirtMode);
 }
 
 void AiVisual::ChangeRider() {

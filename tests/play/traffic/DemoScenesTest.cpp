@@ -17,7 +17,9 @@ void ClickOn(Play& play, const Vec3& place) {
 TEST(DemoScenes, TheCarDrivesToEachPlaceThatIsClickedWithControlOnTheMap) {
     Play play({.scene = "DemoPathFinding"});
     const Object& car = *play.GetWorld().FindNamed("Car");
-    const auto hasStopped = [&] { return car.Get<AIVehicleController>()->stopVehicle && car.Get<RigidBody>()->Speed() < 0.2f; };
+    const auto hasStopped = [&] {
+        return car.Get<AIVehicleController>()->stopVehicle && car.Get<RigidBody>()->Speed() < 0.2f;
+    };
 
     play.Do("key Left Ctrl down");
     ClickOn(play, {0, 0, 0});
