@@ -11,7 +11,7 @@ TEST(DailyReward, PaysOnceForEachNewCalendarDay) {
     EXPECT_EQ(play.Pref("FIRST_PLAY_DATE_KEY"), Json("2027-01-05"));
     play.TapWhenReady("claim");
     play.Step(2);
-    EXPECT_TRUE(play.Shows(FormatN0(expected)));
+    EXPECT_TRUE(play.Shows("$ " + FormatF0(expected)));
 
     struct Visit {
         const char* now;
