@@ -54,7 +54,7 @@ private:
             const Quat turn = Euler(0, side * 90.f, 0);
             const Vec2 size = (side % 2 ? Vec2{lot.depth, lot.width} : Vec2{lot.width, lot.depth}) + 2 * grow;
             builder.frame = site * Pose{Vec3{0, 0, -lot.depth / 2} + turn * forwardAxis * (size.y / 2), turn};
-            if (side != 2 || !style.blindBack) visit(side, size.x);
+            visit(side, size.x);
         }
         builder.frame = site;
     }
@@ -70,28 +70,29 @@ private:
 
     void AddWindows(int side, float length) {
         const bool front = side == 0;
-        const float glazed = front ? length : length * 0.8f;
+        const float glazed = length * (front ? 1 : 0.8f);
         if (front)
             builder.Panel({-length / 2, groundStorey - 0.25f}, {length / 2, groundStorey}, layer,
                           Inlay(style.trim, Reach::middle));
-        for (int floor = front && hasShop; floor < lot.floors; ++floor)
+        const std::array hiddenFloors{hasShop ? 1 : 0, lot.floorsLeft, 0, lot.floorsRight};
+        for (int floor = hiddenFloors[side]; floor < lot.floors; ++floor)
             for (int bay = 0; bay < Bays(glazed); ++bay) {
                 const bool middleBay = front && bay == Bays(glazed) / 2;
                 if (middleBay && floor == 0) continue;
                 const Vec2 sill{BayMiddle(bay, glazed), FloorLevel(floor) + (floor ? 0.85f : 1.2f)};
-                AddWindow(sill, front);
+                AddWindow(sill, side);
                 if (middleBay && hasBalconies) AddBalcony({sill.x, FloorLevel(floor)});
             }
     }
 
-    void AddWindow(const Vec2& sill, bool dressed) {
+    void AddWindow(const Vec2& sill, int side) {
         constexpr Vec2 size{1.15f, 1.55f};
         const auto panel = [&](const Vec2& grow, float z, const Paint& paint) {
             builder.Panel(sill - Vec2{size.x / 2, 0} - grow, sill + Vec2{size.x / 2, size.y} + grow, z, paint);
         };
         panel(Vec2{0}, 3 * layer, Pane(Reach::middle));
-        panel(Vec2{0.13f}, 2 * layer, Inlay(style.trim, Reach::near));
-        if (!dressed) return;
+        if (side != 2) panel(Vec2{0.13f}, 2 * layer, Inlay(style.trim, Reach::near));
+        if (side != 0) return;
         panel({0.04f - size.x / 2, 0}, 4 * layer, Inlay(style.trim, Reach::near));
         if (hasShutters) panel({0.6f, 0.05f}, layer, Inlay(accent, Reach::middle));
     }
@@ -103,6 +104,14 @@ private:
                      Inlay(wall * 0.8f, Reach::near));
         builder.Panel({low.x + 0.15f, low.y + 0.25f}, {high.x - 0.15f, high.y - 0.15f}, high.z + layer,
                       Inlay(accent, Reach::near));
+    }
+
+    /// A board on a bracket, read from along the street.
+    void AddSign() {
+        const Vec3 corner{0.7f - lot.width / 2, groundStorey + 0.2f, 0.25f};
+        const Vec3 size = lot.floors > 3 ? Vec3{0.2f, 3.4f, 1} : Vec3{0.12f, 0.9f, 1.1f}, rim{-0.02f, 0.14f, 0.14f};
+        builder.Box(corner, corner + size, Fitting(style.trim, Reach::near));
+        builder.Sides(corner + rim, corner + size - rim, {random.Pick(style.accents), Finish::glow, Reach::middle});
     }
 
     void AddDoor(float x) {
@@ -119,8 +128,25 @@ private:
             const float x = BayMiddle(bay, 2 * half), reach = half / bays - 0.2f;
             const Paint pane = lot.lights > 0 ? Paint{lampLight, Finish::glow, Reach::middle} : Pane(Reach::middle);
             builder.Panel({x - reach, bay == bays / 2 ? 0.1f : 0.7f}, {x + reach, 2.7f}, 3 * layer, pane);
+            bay == bays / 2 ? AddShopDoor(x) : AddDisplay(x, reach);
         }
         AddAwning(half);
+        if (!style.tower && random.Chance(0.6f)) AddSign();
+    }
+
+    void AddShopDoor(float x) {
+        builder.Panel({x - 0.65f, 0}, {x + 0.65f, 2.4f}, 4 * layer, Inlay(style.trim, Reach::near));
+        builder.Panel({x - 0.5f, 0.5f}, {x + 0.5f, 2.25f}, 5 * layer, Pane(Reach::near));
+    }
+
+    /// Wares on the sill of a shop window, and a streak of sky on its glass.
+    void AddDisplay(float x, float reach) {
+        const float z = 4 * layer;
+        builder.Face({{x - 0.7f, 0.7f, z}, {x - 0.2f, 0.7f, z}, {x + 0.8f, 2.7f, z}, {x + 0.3f, 2.7f, z}},
+                     Inlay(Lerp(lot.lights > 0 ? lampLight : glass, white, 0.35f), Reach::near));
+        for (float left = x - reach + 0.15f; left < x + reach - 0.6f; left += 0.7f)
+            builder.Panel({left, 0.7f}, {left + 0.5f, random.Range(1.f, 1.5f)}, 5 * layer,
+                          Inlay(random.Pick(random.Chance(0.5f) ? style.walls : style.accents), Reach::near));
     }
 
     void AddAwning(float half) {
@@ -146,7 +172,7 @@ private:
         const bool turned = roof == Roof::frontGable || (roof == Roof::hip && lot.depth > lot.width);
         const Vec2 half = (turned ? Vec2{lot.depth, lot.width} : Vec2{lot.width, lot.depth}) / 2.f;
         const float rise = half.y * random.Range(0.5f, 0.72f);
-        const Paint tiles{random.Pick(style.tiles) * random.Range(0.92f, 1.05f)};
+        const Paint tiles{random.Pick(style.tiles) * random.Range(0.92f, 1.05f), Finish::solid, Reach::far, Hit::wall};
         for (const float yaw : {0.f, 180.f}) {
             builder.frame = site * Pose{{0, height, -lot.depth / 2}, Euler(0, yaw + (turned ? 90 : 0), 0)};
             AddHalfRoof(half, rise, roof == Roof::hip, tiles);
@@ -173,7 +199,7 @@ private:
             builder.Face({peak, back, right}, Inlay(style.trim * 0.8f, Reach::middle));
             return addFascia(right, back);
         }
-        builder.Face({{half.x, 0, half.y}, {half.x, 0, -half.y}, {half.x, rise, 0}}, {wall});
+        builder.Face({{half.x, 0, half.y}, {half.x, 0, -half.y}, {half.x, rise, 0}}, tiles.Colored(wall));
         addFascia(right, peak);
         addFascia(peak, back);
     }
@@ -223,6 +249,7 @@ private:
                               {lampLight * random.Range(0.85f, 1.f), Finish::glow});
             }
         });
+        builder.Sides(Low(bottom, grow), High(top, grow), {.color = {}, .finish = Finish::hidden, .hit = Hit::wall});
         AddFlatRoof(top, grow);
     }
 
@@ -255,7 +282,6 @@ void HouseStyle::Describe(Fields& fields) {
     REQUIRED(glass);
     FIELD(trim);
     FIELD(tower);
-    FIELD(blindBack);
     FIELD_IN(shops, 0, 1);
     FIELD_IN(shutters, 0, 1);
     FIELD_IN(balconies, 0, 1);

@@ -26,7 +26,6 @@ struct HouseStyle {
     std::vector<Color> glass;
     Color trim;
     bool tower = false;                            ///< bands of glass in place of windows, and a narrower crown
-    bool blindBack = false;                        ///< nobody sees its back, so that has no windows
     float shops = 0, shutters = 0, balconies = 0;  ///< the share of houses that have them
 };
 
@@ -36,6 +35,7 @@ struct Lot {
     int floors;
     float footing;  ///< how far its walls go below the door
     float lights;   ///< the share of its windows that are lit
+    int floorsLeft = 0, floorsRight = 0;  ///< of the neighbours that touch it, seen from the street
 };
 
 void BuildHouse(SceneryBuilder& builder, const HouseStyle& style, const Lot& lot, Random& random);

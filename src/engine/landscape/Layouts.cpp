@@ -44,35 +44,65 @@ std::optional<Vec2> Survey(const Landscape& land, const Region& lot) {
     return range;
 }
 
-/// Builds a house of that size so far along the line, if its lot is free.
-bool TryHouse(Site& site, const Houses& houses, const HouseStyle& style, const Station& middle, const Vec2& size) {
+/// A house that has its ground and waits to be built.
+struct Plot {
+    const HouseStyle* style;
+    Pose front;
+    Lot lot;
+    float along = 0;  ///< where on its line it begins
+};
+
+std::optional<Plot> TakePlot(Site& site, const Houses& houses, const HouseStyle& style, const Station& middle,
+                             const Vec2& size) {
     constexpr float clearance = 0.2f;  // metres kept from the pavement
     const Vec2 back = RightOf(middle.direction);
     const Vec2 front = InPlan(middle.position) + back * (Draw(site.random, style.setback) + clearance);
     const Region footprint = Region::Rectangle(front + back * size.y / 2.f, size, YawOf(-back));
-    if (!houses.Admits(front + back * size.y / 2.f) || site.land.IsClaimed(footprint)) return false;
+    if (!houses.Admits(front + back * size.y / 2.f) || site.land.IsClaimed(footprint)) return {};
     const std::optional<Vec2> ground = Survey(site.land, footprint);
-    if (!ground) return false;
+    if (!ground) return {};
 
     site.land.Claim(footprint);
     const float door = std::max(site.land.HeightAt(front), middle.position.y);
     const int floors = site.random.Range(RoundToInt(style.floors.x), RoundToInt(style.floors.y) + 1);
-    site.builder.frame = {AtHeight(front, door), Euler(0, YawOf(-back), 0)};
-    BuildHouse(site.builder, style, {size.x, size.y, floors, door - ground->x + 0.5f, site.lights}, site.random);
-    return true;
+    return Plot{&style,
+                {AtHeight(front, door), Euler(0, YawOf(-back), 0)},
+                {size.x, size.y, floors, door - ground->x + 0.5f, site.lights},
+                middle.along - size.x / 2};
 }
 
-/// Fits the next house onto the line, narrower where it must be, and says how much of the line it takes.
-std::optional<float> FitHouse(Site& site, const Houses& houses, const Polyline& line, float along) {
+/// Fits the next house onto the line, narrower where it must be.
+std::optional<Plot> FitPlot(Site& site, const Houses& houses, const Polyline& line, float along) {
     constexpr float squeeze = 0.7f;  // of a style's least width
     const HouseStyle& style = *site.random.Pick(houses.styles);
     const float room = line.Length() - along, narrowest = style.width.x * squeeze;
     const float depth = Draw(site.random, style.depth), wanted = Draw(site.random, style.width);
     const bool takesTheRest = room - wanted < (style.gap.y > 0 ? 0 : narrowest);
     for (float width = takesTheRest ? room : wanted; width >= narrowest; width -= lotSearchStep)
-        if (TryHouse(site, houses, style, line.At(along + width / 2), {width, depth}))
-            return width + Draw(site.random, style.gap);
+        if (auto plot = TakePlot(site, houses, style, line.At(along + width / 2), {width, depth})) return plot;
     return {};
+}
+
+std::vector<Plot> PlotsAlong(Site& site, const Houses& houses, const Polyline& line) {
+    constexpr float sensing = 20;  // metres; no lot's middle lies further than this from its line
+    std::vector<Plot> plots;
+    for (float along = 0; along < line.Length();) {
+        const float beyond = houses.in ? houses.in->DistanceTo(InPlan(line.At(along).position)) - sensing : 0;
+        const std::optional<Plot> plot = beyond > 0 ? std::nullopt : FitPlot(site, houses, line, along);
+        if (plot) plots.push_back(*plot);
+        along += plot ? plot->lot.width + Draw(site.random, plot->style->gap) : std::max(beyond, lotSearchStep);
+    }
+    return plots;
+}
+
+/// Windows behind a neighbour's wall are left out.
+void NoteNeighbours(std::vector<Plot>& plots) {
+    for (size_t index = 1; index < plots.size(); ++index) {
+        Plot &before = plots[index - 1], &after = plots[index];
+        if (after.along - before.along > before.lot.width + lotSearchStep) continue;
+        before.lot.floorsLeft = after.lot.floors;
+        after.lot.floorsRight = before.lot.floors;
+    }
 }
 
 }  // namespace
@@ -102,12 +132,14 @@ void Houses::Describe(Fields& fields) {
 }
 
 void Houses::Build(Site& site) const {
-    constexpr float sensing = 20;  // metres; no lot's middle lies further than this from its line
-    for (const Polyline& line : Lines(site.land))
-        for (float along = 0; along < line.Length();) {
-            const float beyond = in ? in->DistanceTo(InPlan(line.At(along).position)) - sensing : 0;
-            along += beyond > 0 ? beyond + lotSearchStep : FitHouse(site, *this, line, along).value_or(lotSearchStep);
+    for (const Polyline& line : Lines(site.land)) {
+        std::vector<Plot> plots = PlotsAlong(site, *this, line);
+        NoteNeighbours(plots);
+        for (const Plot& plot : plots) {
+            site.builder.frame = plot.front;
+            BuildHouse(site.builder, *plot.style, plot.lot, site.random);
         }
+    }
 }
 
 void Row::Describe(Fields& fields) {

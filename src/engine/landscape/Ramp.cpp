@@ -37,11 +37,27 @@ std::vector<Vec2> Sampled(const std::vector<ProfilePoint>& profile) {
 
 void AddSpan(SceneryBuilder& builder, const RampStyle& style, const Section& from, const Section& to, bool odd) {
     const Color edge = style.edgeColor.value_or(style.color);
-    const std::array colors{style.sideColor * (odd ? 0.95f : 1), edge, style.color * (odd ? 0.97f : 1), edge,
-                            style.sideColor * (odd ? 0.95f : 1)};
+    const std::array colors{style.sideColor, edge, style.color * (odd ? 0.97f : 1), edge, style.sideColor};
     for (size_t strip = 0; strip < colors.size(); ++strip)
         builder.Face({from.points[strip], to.points[strip], to.points[strip + 1], from.points[strip + 1]},
                      {colors[strip], Finish::solid, Reach::far, Hit::ground});
+}
+
+/// Two bands that follow the top of an upright flank.
+void AddFlankBands(SceneryBuilder& builder, const RampStyle& style, const Section& from, const Section& to) {
+    const Vec3 out = Normalized(from.points[4] - from.points[1]) * 0.04f;
+    for (const auto& [top, bottom, color] : {std::tuple{0.92f, 0.8f, style.color}, {0.74f, 0.68f, *style.edgeColor}}) {
+        const auto at = [](const Vec3& edge, const Section& section, float share) {
+            return edge - upAxis * section.height * (1 - share);
+        };
+        const auto add = [&](size_t edge, const Section& a, const Section& b, const Vec3& lift) {
+            builder.Face({at(a.points[edge], a, bottom) + lift, at(b.points[edge], b, bottom) + lift,
+                          at(b.points[edge], b, top) + lift, at(a.points[edge], a, top) + lift},
+                         {color, Finish::marking});
+        };
+        add(1, from, to, -out);
+        add(4, to, from, out);
+    }
 }
 
 void AddChevron(SceneryBuilder& builder, std::span<const Section, 3> rows, const Color& color) {
@@ -104,6 +120,7 @@ void Ramp::Build(SceneryBuilder& builder, const std::function<float(const Vec2&)
 
     for (size_t index = 1; index < sections.size(); ++index) {
         AddSpan(builder, *style, sections[index - 1], sections[index], index % 2);
+        if (style->flare == 0 && style->edgeColor) AddFlankBands(builder, *style, sections[index - 1], sections[index]);
         const bool rising = index % 3 == 0 && sections[index].height > sections[index - 1].height;
         if (rising && style->arrowColor)
             AddChevron(builder, std::span(sections).subspan(index - 2).first<3>(), *style->arrowColor);

@@ -11,6 +11,8 @@ constexpr float paintLift = 0.012f;  // metres
 constexpr float crossingLength = 3.5f;
 constexpr float crossingClearance = 6;  // lines stop so far before a junction that has crossings
 constexpr float kerbStone = 3;
+constexpr float flagstone = 3;
+constexpr float jointWidth = 0.08f;
 constexpr int cornerPieces = 6;
 
 /// One side of a road: the foot of the kerb, its top, the pavement's outer edge, and the foot of the verge.
@@ -28,6 +30,7 @@ void AddSide(SceneryBuilder& builder, const Side& from, const Side& to, const Ro
     const std::array colors{style.kerbColor, style.pavementColor, style.vergeColor};
     for (size_t strip = 0; strip < colors.size(); ++strip) {
         Paint paint = Ridden(colors[strip]);
+        if (style.jointColor) paint.finish = Finish::inlay;  // dressed stone has no grain
         if (strip + 1 == colors.size()) paint.reach = Reach::middle;
         builder.Floor(from[strip], to[strip], to[strip + 1], from[strip + 1], paint);
     }
@@ -67,6 +70,27 @@ void AddKerbStripes(SceneryBuilder& builder, const Polyline& track, const RoadSt
     });
 }
 
+void AddJoints(SceneryBuilder& builder, const Polyline& track, const RoadStyle& style) {
+    ForEachDash(track, jointWidth, flagstone, [&](const Polyline& joint) {
+        AddStripe(builder, joint, {style.width / 2 + style.kerbWidth, style.kerbHeight}, {style.Reach(), style.kerbHeight},
+                  {*style.jointColor, Finish::marking, Reach::near});
+    });
+}
+
+void AddRut(SceneryBuilder& builder, const Polyline& track, float offset, const Marking& marking) {
+    constexpr int pieces = 5;
+    constexpr float wander = 1.3f, wanderSize = 14;  // metres
+    std::array<Vec3, 2> last{};
+    for (int piece = 0; piece <= pieces; ++piece) {
+        const Station station = track.At(track.Length() * piece / pieces);
+        const float middle = offset + wander * Undulation(InPlan(station.Aside(offset)), wanderSize);
+        const float half = marking.width / 2 * std::sin(pi * piece / pieces);
+        const std::array edges{station.Aside(middle - half, 2 * paintLift), station.Aside(middle + half, 2 * paintLift)};
+        if (piece) builder.Floor(last[0], edges[0], edges[1], last[1], {marking.color, Finish::marking, Reach::near});
+        last = edges;
+    }
+}
+
 /// Across the start of the track.
 void AddCrossing(SceneryBuilder& builder, const Polyline& track, const RoadStyle& style) {
     constexpr float bar = 0.6f;  // metres
@@ -100,6 +124,7 @@ void AddStretch(SceneryBuilder& builder, const RoadNetwork::Stretch& stretch) {
     const auto addHalf = [&](const Polyline& track, bool startsAtJunction) {
         AddRightHalf(builder, track, style);
         if (style.kerbStripe) AddKerbStripes(builder, track, style);
+        if (style.jointColor) AddJoints(builder, track, style);
         if (!startsAtJunction && !track.closed) AddDeadEnd(builder, track, style);
         const bool crossing = startsAtJunction && style.crossingColor && track.Length() > 3 * crossingClearance;
         if (crossing) AddCrossing(builder, track, style);
@@ -146,7 +171,10 @@ void BuildMarking(SceneryBuilder& builder, const Polyline& track, const Marking&
     const auto add = [&](const Polyline& line) {
         for (const float side : {1.f, -1.f}) {
             const float middle = side * marking.offset;
-            if (side > 0 || marking.mirrored)
+            if (side < 0 && !marking.mirrored) continue;
+            if (marking.worn)
+ AddRut(builder, line, middle, marking);
+ else
                 AddStripe(builder, line, {middle - marking.width / 2, 0}, {middle + marking.width / 2, 0},
                           {marking.color, Finish::marking, Reach::middle});
         }

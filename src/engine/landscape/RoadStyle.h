@@ -15,6 +15,7 @@ struct Marking {
         FIELD_IN(dash, 0, 100);
         FIELD_IN(gap, 0, 100);
         FIELD(mirrored);
+        FIELD(worn);
     }
 
     float offset = 0;  ///< metres right of the middle
@@ -22,6 +23,7 @@ struct Marking {
     Color color;
     float dash = 0, gap = 0;  ///< metres; without a dash the line is unbroken
     bool mirrored = false;    ///< it is on the left as well
+    bool worn = false;  ///< a rut: its dashes wander, and taper to nothing
 };
 
 /// The cross-section of a road, from its middle outwards: carriageway, bevelled kerb, pavement, and a verge that
@@ -38,6 +40,7 @@ struct RoadStyle {
         REQUIRED(pavementColor);
         REQUIRED(vergeColor);
         FIELD(kerbStripe);
+        FIELD(jointColor);
         FIELD(markings);
         FIELD(crossingColor);
     }
@@ -54,6 +57,7 @@ struct RoadStyle {
     float smoothing = 20;  ///< bumps of the land shorter than this are levelled out
     Color color, kerbColor, pavementColor, vergeColor;
     std::optional<Color> kerbStripe;  ///< every other stone of the kerb
+    std::optional<Color> jointColor;  ///< between the flagstones of the pavement
     std::vector<Marking> markings;
     std::optional<Color> crossingColor;  ///< of the zebra crossings at its junctions
 };

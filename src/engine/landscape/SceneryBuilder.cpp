@@ -54,7 +54,7 @@ MeshBuilder& SceneryBuilder::Touched(Hit hit) {
 }
 
 void SceneryBuilder::Face(std::initializer_list<Vec3> corners, const Paint& paint) {
-    AddFace(Drawn(paint), corners);
+    if (paint.finish != Finish::hidden) AddFace(Drawn(paint), corners);
     if (paint.hit != Hit::none) AddFace(Touched(paint.hit), corners);
 }
 

@@ -14,7 +14,8 @@ enum class Reach { near, middle, far };
 constexpr auto EnumNames(Reach) { return std::array{"near", "middle", "far"}; }
 
 /// Only `solid` casts shadows. A `marking` lies on the ground, an `inlay` on a wall, and a `glow` needs no light.
-enum class Finish { solid, ground, marking, inlay, glow, water };
+/// What is `hidden` is only hit.
+enum class Finish { solid, ground, marking, inlay, glow, water, hidden };
 
 /// What a face is to a bike.
 enum class Hit { none, ground, wall };

@@ -45,15 +45,16 @@ void AddPolygon(Mesh& mesh, const Polygon& polygon, const Vec3& normal, const Co
         mesh.indices.insert(mesh.indices.end(), {first, first + last - 1, first + last});
 }
 
-/// Colours the terrain triangle by triangle. Covers and the shore cut across triangles, so their borders are clean.
+/// Colours the terrain triangle by triangle. Cliffs, covers and the shore cut across triangles, so their borders are clean.
 class TerrainPainter {
 public:
-    explicit TerrainPainter(const TerrainPlan& plan) : plan(plan) {}
+    TerrainPainter(const TerrainPlan& plan, const Terrain& terrain) : plan(plan), terrain(terrain) {}
 
     void Add(Polygon triangle) {
         const Vec3 normal = Normalized(AreaNormal(triangle));
         if (plan.sea) AddWater(CutOff(triangle, [&](const Vec3& point) { return point.y - plan.sea->level; }), normal);
-        if (plan.cliffColor && AngleBetween(normal, upAxis) > plan.cliffSlope) return AddCliff(triangle, normal);
+        if (plan.cliffColor && AngleBetween(normal, upAxis) > plan.cliffSlope / 3)
+ AddCliff(CutOff(triangle, [&](const Vec3& point) { return plan.cliffSlope - SmoothSlope(point); }), normal);
 
         for (auto cover = plan.covers.rbegin(); cover != plan.covers.rend(); ++cover)
             AddPolygon(land, CutOff(triangle, [&](const Vec3& point) { return cover->DistanceTo(point); }), normal,
@@ -68,6 +69,15 @@ public:
     Mesh land, water, seaBed;
 
 private:
+    /// In degrees. Unlike a triangle's own it changes gradually, which gives a cliff a clean foot and brow.
+    float SmoothSlope(const Vec3& point) const {
+        const auto rise = [&](const Vec2& step) {
+            return terrain.HeightAt(InPlan(point) + step) - terrain.HeightAt(InPlan(point) - step);
+        };
+        const float step = plan.cell / 2;
+        return Degrees(std::atan2(std::hypot(rise({step, 0}), rise({0, step})), 2 * step));
+    }
+
     void AddCliff(const Polygon& face, const Vec3& normal) {
         const float facet = random.Range(0.93f, 1.04f);
         AddPolygon(land, face, normal, [&](const Vec3& point) {
@@ -88,6 +98,7 @@ private:
     }
 
     const TerrainPlan& plan;
+    const Terrain& terrain;
     Random random{1};
 };
 
@@ -121,29 +132,25 @@ void AddOpenSea(SceneryBuilder& builder, const Sea& sea, const Terrain& terrain)
 }
 
 /// A last fence, behind the cliffs and beyond the water that turn a rider back first.
-Mesh Enclosure(const Terrain& terrain) {
-    MeshBuilder fence;
+void AddEnclosure(SceneryBuilder& builder, const Terrain& terrain) {
     const auto corners = Corners(terrain, -1);
-    for (size_t side = 0; side < 4; ++side) {
-        const Vec2 &from = corners[side], &to = corners[(side + 1) % 4];
-        fence.AddQuad(AtHeight(from, -boundsHeight), AtHeight(from, boundsHeight), AtHeight(to, boundsHeight),
-                      AtHeight(to, -boundsHeight));
-    }
-    return *fence.Finish().pieces.front().mesh;
+    // With high and low swapped in x, the sides face inwards.
+    builder.Sides(AtHeight(corners[3], -boundsHeight), AtHeight(corners[1], boundsHeight),
+                  {.color = {}, .finish = Finish::hidden, .hit = Hit::wall});
 }
 
 }  // namespace
 
 void BuildTerrain(SceneryBuilder& builder, const TerrainPlan& plan, const Terrain& terrain) {
     const Mesh field = Heightfield(terrain);
-    TerrainPainter painter(plan);
+    TerrainPainter painter(plan, terrain);
     const auto corner = [&](size_t index) { return field.vertices[field.indices[index]].position; };
     for (size_t index = 0; index < field.indices.size(); index += 3)
         painter.Add({corner(index), corner(index + 1), corner(index + 2)});
 
     builder.Add(painter.land, {white, Finish::ground});
     builder.AddHit(field, Hit::ground);
-    builder.AddHit(Enclosure(terrain), Hit::wall);
+    AddEnclosure(builder, terrain);
     if (!plan.sea) return;
     builder.Add(painter.water, {white, Finish::water});
     builder.Add(painter.seaBed, {white, Finish::glow, Reach::near});
