@@ -33,8 +33,8 @@ struct HouseStyle {
 struct Lot {
     float width, depth;
     int floors;
-    float footing;  ///< how far its walls go below the door
-    float lights;   ///< the share of its windows that are lit
+    float footing;                        ///< how far its walls go below the door
+    float lights;                         ///< the share of its windows that are lit
     int floorsLeft = 0, floorsRight = 0;  ///< of the neighbours that touch it, seen from the street
 };
 

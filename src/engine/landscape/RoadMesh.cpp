@@ -72,8 +72,8 @@ void AddKerbStripes(SceneryBuilder& builder, const Polyline& track, const RoadSt
 
 void AddJoints(SceneryBuilder& builder, const Polyline& track, const RoadStyle& style) {
     ForEachDash(track, jointWidth, flagstone, [&](const Polyline& joint) {
-        AddStripe(builder, joint, {style.width / 2 + style.kerbWidth, style.kerbHeight}, {style.Reach(), style.kerbHeight},
-                  {*style.jointColor, Finish::marking, Reach::near});
+        AddStripe(builder, joint, {style.width / 2 + style.kerbWidth, style.kerbHeight},
+                  {style.Reach(), style.kerbHeight}, {*style.jointColor, Finish::marking, Reach::near});
     });
 }
 
@@ -85,7 +85,8 @@ void AddRut(SceneryBuilder& builder, const Polyline& track, float offset, const 
         const Station station = track.At(track.Length() * piece / pieces);
         const float middle = offset + wander * Undulation(InPlan(station.Aside(offset)), wanderSize);
         const float half = marking.width / 2 * std::sin(pi * piece / pieces);
-        const std::array edges{station.Aside(middle - half, 2 * paintLift), station.Aside(middle + half, 2 * paintLift)};
+        const std::array edges{station.Aside(middle - half, 2 * paintLift),
+                               station.Aside(middle + half, 2 * paintLift)};
         if (piece) builder.Floor(last[0], edges[0], edges[1], last[1], {marking.color, Finish::marking, Reach::near});
         last = edges;
     }
@@ -173,8 +174,8 @@ void BuildMarking(SceneryBuilder& builder, const Polyline& track, const Marking&
             const float middle = side * marking.offset;
             if (side < 0 && !marking.mirrored) continue;
             if (marking.worn)
- AddRut(builder, line, middle, marking);
- else
+                AddRut(builder, line, middle, marking);
+            else
                 AddStripe(builder, line, {middle - marking.width / 2, 0}, {middle + marking.width / 2, 0},
                           {marking.color, Finish::marking, Reach::middle});
         }

@@ -23,7 +23,7 @@ struct Marking {
     Color color;
     float dash = 0, gap = 0;  ///< metres; without a dash the line is unbroken
     bool mirrored = false;    ///< it is on the left as well
-    bool worn = false;  ///< a rut: its dashes wander, and taper to nothing
+    bool worn = false;        ///< a rut: its dashes wander, and taper to nothing
 };
 
 /// The cross-section of a road, from its middle outwards: carriageway, bevelled kerb, pavement, and a verge that

@@ -23,7 +23,8 @@ void Slab::Build(SceneryBuilder& builder) const {
     for (int z = 0; z < tiles.y; ++z)
         for (int x = 0; x < tiles.x; ++x)
             builder.Floor(corner(x, z), corner(x, z + 1), corner(x + 1, z + 1), corner(x + 1, z),
-                          {(x + z) % 2 ? tileColor.value_or(color) : color, tileColor ? Finish::inlay : Finish::ground, Reach::far, Hit::ground});
+                          {(x + z) % 2 ? tileColor.value_or(color) : color, tileColor ? Finish::inlay : Finish::ground,
+                           Reach::far, Hit::ground});
 
     const std::vector<Vec2> edge = Footprint().points, foot = Region::Rectangle(Center(), Size() + 2 * bevel).points;
     for (size_t side = 0; side < edge.size(); ++side) {

@@ -45,7 +45,8 @@ void AddPolygon(Mesh& mesh, const Polygon& polygon, const Vec3& normal, const Co
         mesh.indices.insert(mesh.indices.end(), {first, first + last - 1, first + last});
 }
 
-/// Colours the terrain triangle by triangle. Cliffs, covers and the shore cut across triangles, so their borders are clean.
+/// Colours the terrain triangle by triangle. Cliffs, covers and the shore cut across triangles, so their borders are
+/// clean.
 class TerrainPainter {
 public:
     TerrainPainter(const TerrainPlan& plan, const Terrain& terrain) : plan(plan), terrain(terrain) {}
@@ -54,7 +55,7 @@ public:
         const Vec3 normal = Normalized(AreaNormal(triangle));
         if (plan.sea) AddWater(CutOff(triangle, [&](const Vec3& point) { return point.y - plan.sea->level; }), normal);
         if (plan.cliffColor && AngleBetween(normal, upAxis) > plan.cliffSlope / 3)
- AddCliff(CutOff(triangle, [&](const Vec3& point) { return plan.cliffSlope - SmoothSlope(point); }), normal);
+            AddCliff(CutOff(triangle, [&](const Vec3& point) { return plan.cliffSlope - SmoothSlope(point); }), normal);
 
         for (auto cover = plan.covers.rbegin(); cover != plan.covers.rend(); ++cover)
             AddPolygon(land, CutOff(triangle, [&](const Vec3& point) { return cover->DistanceTo(point); }), normal,

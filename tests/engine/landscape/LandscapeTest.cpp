@@ -17,9 +17,7 @@ constexpr std::string_view hills = R"({"Landscape": {
 class LandscapeTest : public testing::Test {
 protected:
     Landscape& Make(std::string_view json) { return *test.Make(json).Get<Landscape>(); }
-    RayHit Drop(const Vec2& point) {
-        return test.world.Use<Physics>().Raycast(AtHeight(point, 200), -upAxis).value();
-    }
+    RayHit Drop(const Vec2& point) { return test.world.Use<Physics>().Raycast(AtHeight(point, 200), -upAxis).value(); }
 
     TestWorld test;
 };
@@ -73,9 +71,9 @@ TEST_F(LandscapeTest, FaultyPlansAreRefused) {
     const auto plan = [](std::string_view rest) {
         return Format(R"({{"Landscape": {{"terrain": {{"area": [-99, -99, 99, 99], "color": "grass"}}, {}}}}})", rest);
     };
-    for (const auto* rest : {R"("grids": [{"style": "maps/roads#street", "x": [-70, 0, 15, 70], "z": [-70, 70]}])",
-                             R"("roads": [{"style": "maps/roads#street", "points": [[5, 5]]}])",
-                             R"("clearings": [{"radius": 4}])"})
+    for (const auto* rest :
+         {R"("grids": [{"style": "maps/roads#street", "x": [-70, 0, 15, 70], "z": [-70, 70]}])",
+          R"("roads": [{"style": "maps/roads#street", "points": [[5, 5]]}])", R"("clearings": [{"radius": 4}])"})
         EXPECT_THROW(test.Make(plan(rest)), ContentError) << rest;
 }
 
