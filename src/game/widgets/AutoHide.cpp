@@ -19,9 +19,14 @@ void AutoHide::Hide() {
     if (pending.IsRunning()) return;
     pending = AfterReal(time, [this] {
         if (!GetObject().IsSelfActive()) return;
-        Close();
+        GetObject().SetActive(false);
         if (const auto act = onHide) act();  // a copy: it may show the notice again
     });
+}
+
+void AutoHide::Close() {
+    pending.Stop();
+    GetObject().SetActive(false);
 }
 
 }  // namespace brakvel

@@ -10,15 +10,13 @@ namespace brakvel {
 class AutoHide : public Component {
 public:
     void Describe(Fields& fields) override;
-    /// A notice that is shown anew gets its full time again.
-    void OnDisable() override { pending.Stop(); }
 
     /// `act` runs when the notice hides itself.
     void Show(std::function<void()> act);
     /// After `time`.
     void Hide();
-    /// At once, and without the callback.
-    void Close() { GetObject().SetActive(false); }
+    /// At once, and without the callback. Shown anew, it gets its full time again.
+    void Close();
 
     float time = 5;  ///< real seconds
     std::function<void()> onHide;

@@ -40,8 +40,8 @@ TEST(Settings, SoundChoicesApplyAndAreShownAgainAfterARestart) {
 
     play.Restart({.scene = "Gara", .preferences = {"Tut=1"}});
     play.Step(1);
-    if (play.Try("tap DailyReward.Close")["ok"].AsBool()) play.Step(2);
-    play.Tap("PopupSetting.Open");
+    play.Tap("GaraManager.ClaimDaily");
+    play.TapWhenReady("PopupSetting.Open");
     EXPECT_NEAR(play.Get("SliderPro.Value").AsFloat(), 0.25f, 0.01f);
     play.Tap("music");
     play.Tap("fx");

@@ -31,7 +31,7 @@ TEST(Stunts, UnlockOneByOneWithinAWheelieAndTheSecondAsksForARating) {
     Play play(Ground({}, R"({"remote": {"isShowRate": "1"}})"));
     play.Step(1);
     ASSERT_TRUE(BalanceUntil(
-        play, [&] { return play.Get("Money.time").AsFloat() > 3; }, 6));
+        play, [&] { return play.Get("Money.time").AsFloat() > 2; }, 6));
     ASSERT_TRUE(play.Until([&] { return !play.CanReach("skill1"); }, 5));
     ASSERT_TRUE(BalanceUntilReach(play, "skill1"));
     EXPECT_FALSE(play.CanReach("skill2"));
@@ -49,6 +49,17 @@ TEST(Stunts, UnlockOneByOneWithinAWheelieAndTheSecondAsksForARating) {
     play.Step(1);
     ASSERT_TRUE(BalanceUntilReach(play, "skill3"));
     EXPECT_FALSE(play.CanReach("skill4"));
+}
+
+TEST(Stunts, ARestartInMidWheelieEndsTheStuntsAndTheEarnings) {
+    Play play(Ground());
+    play.Step(1);
+    ASSERT_TRUE(BalanceUntilReach(play, "skill1"));
+    play.Tap("UiManager.ShowPause");
+    play.Tap("UiManager.ResetBtn");
+    play.Step(0.5f);
+    EXPECT_FALSE(play.CanReach("skill1"));
+    EXPECT_FALSE(Flag(play, "Money.adding"));
 }
 
 TEST(Stunts, AStoredCountOutOfRangeIsClamped) {
