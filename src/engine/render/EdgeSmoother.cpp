@@ -91,6 +91,8 @@ void EdgeSmoother::SmoothStep(Texture::Pixel* pixels, ptrdiff_t first, const Dir
     const auto smoothEnd = [&](ptrdiff_t end, ptrdiff_t turn, ptrdiff_t inwards) {
         const bool thisSide = marks[turn] & direction.crossing, farSide = marks[turn + across] & direction.crossing;
         if (thisSide == farSide) return;
+        const bool isRiser = length == 1 && marks[farSide ? turn + 2 * across : turn - across] & direction.crossing;
+        if (isRiser) return;  // of longer steps that run the other way, and see to it
         ShaveCorner(pixels + end + (farSide ? across : 0), inwards, farSide ? -across : across, length);
     };
     smoothEnd(first, first - along, along);
