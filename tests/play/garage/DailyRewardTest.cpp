@@ -1,4 +1,5 @@
 #include "GaragePlay.h"
+#include "game/ads/AdsManager.h"
 #include "game/run/Money.h"
 
 namespace brakvel {
@@ -44,6 +45,26 @@ TEST(DailyReward, AnUnreadableFirstDateRestartsTheCount) {
     EXPECT_EQ(play.Pref("FIRST_PLAY_DATE_KEY"), Json("2027-01-05"));
     EXPECT_EQ(play.Pref("TOTAL_DAYS_PLAYED_KEY"), Json(1));
     EXPECT_TRUE(play.CanReach("claim"));
+}
+
+TEST(DailyReward, OnARewardedDayTheFirstReturnFromARunAsksForARating) {
+    struct Case {
+        int wanted, returns;
+        const char* preference;
+        bool asked;
+    };
+    for (const Case& test : {Case{1, 1, "other=1", true}, Case{0, 1, "other=1", false}, Case{1, 2, "other=1", false},
+                             Case{1, 1, "rate=1", false}, Case{1, 1, "TOTAL_DAYS_PLAYED_KEY=0", false}}) {
+        PlaySettings settings = InGarage(0, {}, Format(R"({{"remote": {{"isShowRate": "{}"}}}})", test.wanted));
+        settings.scene = "ProvingGround";
+        settings.preferences.push_back(test.preference);
+        Play play(settings);
+        AdsManager::instance->countbackHome = test.returns - 1;
+        TapAll(play, {"pause", "UiManager.GaraBtn"});
+        ASSERT_TRUE(play.Until([&] { return play.Scene() == "Gara"; }, 10));
+        play.Step(0.3f);
+        EXPECT_EQ(play.CanReach("star0"), test.asked) << test.wanted << " " << test.returns << " " << test.preference;
+    }
 }
 
 }  // namespace

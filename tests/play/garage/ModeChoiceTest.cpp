@@ -1,4 +1,5 @@
 #include "GaragePlay.h"
+#include "game/run/GameManager.h"
 #include "game/run/Money.h"
 
 namespace brakvel {
@@ -37,6 +38,21 @@ TEST(ModeChoice, AnAdUnlocksTheDirtMap) {
     WatchAd(play, "unlockWithAd");
     EXPECT_EQ(play.Pref("Dirt"), Json(1));
     EXPECT_TRUE(play.CanReach("modeDirt"));
+}
+
+TEST(ModeChoice, InARunEveryWayOutLeavesTheRiderRiding) {
+    Play play({.scene = "Free 2", .preferences = {"Tut=1"}});
+    const Handle<GameManager> firstRun = GameManager::Instance;
+    for (const std::string choice : {"ChooseModePopup.Close", "modePolice", "modeCareer"}) {
+        SCOPED_TRACE(choice);
+        TapAll(play, {"pause", "UiManager.MapBtn", "modes", choice.c_str()});
+        play.Step(1);
+        EXPECT_EQ(bool(firstRun), choice != "modeCareer") << "only another mode loads a scene";
+        play.Down("forward");
+        EXPECT_TRUE(play.Until([&] { return play.Bike().speed > 2; }, 3));
+        play.Up("forward");
+    }
+    EXPECT_EQ(play.Scene(), "Free 1");
 }
 
 }  // namespace
