@@ -1,0 +1,79 @@
+#include "services/local/LocalServices.h"
+
+#include <filesystem>
+
+#include "engine/input/Presence.h"
+#include "services/Analytics.h"
+#include "services/MaxSdk.h"
+#include "services/Reachability.h"
+#include "services/RemoteConfig.h"
+#include "services/local/EventLog.h"
+#include "services/local/Mailbox.h"
+#include "support/ServicesWorld.h"
+
+namespace brakvel {
+
+TEST(LocalServices, AnswersComeInALaterFrameAndNeverToAPausedApp) {
+    TestWorld t;
+    Mailbox& mailbox = t.world.Use<Mailbox>();
+    std::vector<int64_t> frames;
+    mailbox.Post(0, [&] {
+        frames.push_back(t.world.time.frame);
+        mailbox.Post(0, [&] { frames.push_back(t.world.time.frame); });
+    });
+    t.world.SetPaused(true);
+    t.Run(1);
+    t.world.SetPaused(false);
+    t.Run(1);
+    EXPECT_THAT(frames, testing::ElementsAre(61, 62));
+}
+
+TEST(LocalServices, ARewardedAdDoesNotRunDownInTheBackground) {
+    ServicesWorld s;
+    s.Run(1);
+    s.world.Use<MaxSdk>().Show(AdFormat::rewarded, "max-rw");
+    s.Run(1);
+    s.world.Use<Presence>().Leave(&s);
+    s.Run(10);
+    s.world.Use<Presence>().Return(&s);
+    s.Run(3);
+    EXPECT_FALSE(s.CanReach("closeAd"));
+    s.Run(1.2f);
+    EXPECT_TRUE(s.CanReach("closeAd"));
+}
+
+TEST(LocalServices, ActivatedValuesOutliveTheLaunchUnlessTheirFileIsDamaged) {
+    const TemporaryFolder folder;
+    const auto valueAfterLaunch = [&](std::string_view settings) {
+        TestWorld t(folder.Path());
+        ProvideLocalServices(t.world, folder.Write("services.json", settings));
+        RemoteConfig& remote = t.world.Use<RemoteConfig>();
+        remote.FetchAsync({}, {});
+        t.Run(0.1f);
+        remote.ActivateAsync();
+        return remote.GetValue("key").StringValue;
+    };
+    EXPECT_EQ(valueAfterLaunch(R"({"remote": {"key": "kept"}})"), "kept");
+    EXPECT_EQ(valueAfterLaunch(R"({"online": false})"), "kept");
+    folder.Write("remote-config.json", R"({"key": "ke)");
+    EXPECT_EQ(valueAfterLaunch(R"({"online": false})"), "");
+}
+
+TEST(LocalServices, FaultySettingsStopTheLaunchButNotARunningGame) {
+    EXPECT_THROW(ServicesWorld(R"({"ads": {"fil": false}})"), ContentError);
+    ServicesWorld s(R"({"online": false})");
+    s.Write("services.json", "{");
+    EXPECT_FALSE(s.world.Use<Reachability>().IsReachable());
+    EXPECT_EQ(s.log.Count("services.json"), 1);
+}
+
+TEST(LocalServices, TheEventLogIsCappedAndKeepsTheNewest) {
+    ServicesWorld s;
+    for (int count = 0; count < 3000; ++count)
+        s.world.Use<Analytics>().LogEvent("big", {{"count", count}, {"padding", std::string(1000, 'x')}});
+    for (const char* name : {"/events.jsonl", "/events.old.jsonl"})
+        EXPECT_LE(std::filesystem::file_size(s.Path() + name), EventLog::mostBytes);
+    EXPECT_EQ(s.Events("big").back()["count"], 2999);
+}
+
+}  // namespace brakvel
