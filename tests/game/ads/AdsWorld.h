@@ -11,7 +11,8 @@ using testing::IsEmpty;
 
 /// Started services whose mediation record serves both modes, and which allow an interstitial at any reset.
 struct AdsWorld : ServicesWorld {
-    explicit AdsWorld(int mode = 0, std::string_view settings = "{}", uint64_t seed = 1) : ServicesWorld(R"({"remote": {
+    explicit AdsWorld(int mode = 0, std::string_view settings = "{}", uint64_t seed = 1)
+        : ServicesWorld(R"({"remote": {
         "dataAdsConfig": {"ConfigBanner": {"IsShow": true}, "StructAds": {"btnReset": {"IsShow": true}}},
         "my_mediation": {
           "MaxSDKKey": "secret-key", "IdFA": "maxFa", "IdRW": "maxRw", "IdBN": "maxBanner", "IdOpenAds": "maxOpen",
@@ -21,7 +22,8 @@ struct AdsWorld : ServicesWorld {
           "TimeDelayLoad": 3, "TimeDelayReload": 20,
           "DataAdmobAutoFloorFA": {"IdHi": "hi", "IdMe": "me",
             "ListManualID": [{"Id": "10", "Value": 10}, {"Id": "50", "Value": 50}, {"Id": "30", "Value": 30}]},
-          "DataAdmobAutoFloorRW": {"ListManualID": [{"Id": "rwTop", "Value": 9}]}}}})", seed) {
+          "DataAdmobAutoFloorRW": {"ListManualID": [{"Id": "rwTop", "Value": 9}]}}}})",
+                        seed) {
         Change(Format(R"({{"remote": {{"my_mediation": {{"TypeMediation": {}}}}}}})", mode));
         Change(settings);
         Run(1);
@@ -29,7 +31,9 @@ struct AdsWorld : ServicesWorld {
 
     AdsManager& Policy() { return *AdsManager::instance; }
     AdsControl& Facade() { return *AdsControl::Instance; }
-    void AskForReward() { Policy().ShowRewaredAds({Policy(), [this] { ++rewards; }}, AdsPos::rwDaily); }
+    void AskForReward() {
+        Policy().ShowRewaredAds({Policy(), [this] { ++rewards; }}, AdsPos::rwDaily);
+    }
     void WatchRewarded() {
         AskForReward();
         SitThroughAd();

@@ -6,7 +6,8 @@ namespace brakvel {
 struct BothModes : testing::TestWithParam<int> {};
 INSTANTIATE_TEST_SUITE_P(Mediation, BothModes, testing::Values(0, 1));
 
-constexpr const char* onlyMaxFills = R"({"ads": {"fill": false, "units": {"maxRw": {"fill": true}, "maxFa": {"fill": true}}}})";
+constexpr const char* onlyMaxFills =
+    R"({"ads": {"fill": false, "units": {"maxRw": {"fill": true}, "maxFa": {"fill": true}}}})";
 
 TEST_P(BothModes, ARewardIsPaidOnceAfterTheAdAndNotForLeavingEarly) {
     for (const char* settings : {"{}", onlyMaxFills}) {
@@ -152,7 +153,8 @@ namespace {
 /// Asks for ads, answers them, leaves the app and changes the network's luck, all in a random order.
 class AdMonkey {
 public:
-    AdMonkey(int mode, uint64_t seed) : ads(mode, R"({"remote": {"isShowOA": 1}, "ads": {"duration": 1}})", seed), random(seed) {}
+    AdMonkey(int mode, uint64_t seed)
+        : ads(mode, R"({"remote": {"isShowOA": 1}, "ads": {"duration": 1}})", seed), random(seed) {}
 
     void Act() {
         switch (random.Range(0, 10)) {

@@ -9,8 +9,12 @@ TEST(MediationRecord, ComesFromTheRemoteTextElseTheStoredOneElseTheDefault) {
     const std::string stored = R"({"IdFA": "stored"})", remote = R"({"IdFA": "remote"})";
     const struct {
         std::string remote, stored, unitAskedFor, storedAfterwards;
-    } cases[] = {{"", "", "max-fa", ""},          {"", stored, "stored", stored},     {"null", stored, "stored", stored},
-                 {remote, stored, "remote", remote}, {"{\"IdFA\"", stored, "", stored}, {"", "[", "", "["}};
+    } cases[] = {{"", "", "max-fa", ""},
+                 {"", stored, "stored", stored},
+                 {"null", stored, "stored", stored},
+                 {remote, stored, "remote", remote},
+                 {"{\"IdFA\"", stored, "", stored},
+                 {"", "[", "", "["}};
     for (const auto& example : cases) {
         SCOPED_TRACE(example.remote + " over " + example.stored);
         ServicesWorld s(Format(R"({{"remote": {{"my_mediation": {}}}}})", Json(example.remote).Dump()));
@@ -54,8 +58,8 @@ TEST(Floors, TheLowestThatReachesTheTargetIsChosenUnlessTheBenchmarkDoes) {
         double target;
         StructID benchmark;
         const char* chosen;
-    } cases[] = {{4.5, {}, "5"},       {3, {}, "3"},         {9.5, {}, "8"},       {4.5, {"b", 6}, "b"},
-                 {7, {"b", 6}, "8"},   {-2, {"b", -1}, "1"}, {4.5, {"", 6}, "5"}};
+    } cases[] = {{4.5, {}, "5"},     {3, {}, "3"},         {9.5, {}, "8"},     {4.5, {"b", 6}, "b"},
+                 {7, {"b", 6}, "8"}, {-2, {"b", -1}, "1"}, {4.5, {"", 6}, "5"}};
     for (const auto& example : cases)
         EXPECT_EQ(ChooseFloor(floors, example.target, &example.benchmark)->Id, example.chosen) << example.target;
     EXPECT_EQ(ChooseFloor({}, 1), nullptr);

@@ -1,15 +1,15 @@
-#include "services/NativeAd.h"
-
 #include "AdsWorld.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Text.h"
 #include "game/ads/NativeUI.h"
+#include "services/NativeAd.h"
 
 namespace brakvel {
 
 namespace {
 
-constexpr const char* threeUnits = R"({"remote": {"ads_config_native": {"TimeDestroy": 30, "ListId": ["a", "b", "c"]}}})";
+constexpr const char* threeUnits =
+    R"({"remote": {"ads_config_native": {"TimeDestroy": 30, "ListId": ["a", "b", "c"]}}})";
 
 void LeaveAView(AdsWorld& ads) {
     ads.world.Instantiate("ui/ads/nativeView").Destroy();

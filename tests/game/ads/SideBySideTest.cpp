@@ -42,7 +42,8 @@ TEST(SideBySide, AnInterstitialWorthAsMuchStandsInForTheReward) {
                  {R"({"fill": false, "latency": 99})", "fa5", "show_rwfa_ads", 1}};
     for (const auto& example : cases) {
         SCOPED_TRACE(example.maxRewarded);
-        AdsWorld ads(0, Format(R"({{"ads": {{"units": {{"rw15": {{"fill": false}}, "maxRw": {}}}}}}})", example.maxRewarded));
+        AdsWorld ads(
+            0, Format(R"({{"ads": {{"units": {{"rw15": {{"fill": false}}, "maxRw": {}}}}}}})", example.maxRewarded));
         ads.WatchRewarded();
         EXPECT_THAT(ads.Shown(), ElementsAre(example.shown));
         EXPECT_EQ(ads.Events(example.counted).size(), 1u);

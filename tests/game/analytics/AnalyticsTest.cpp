@@ -17,10 +17,15 @@ TEST(Analytics, AChoiceIsTheNameOfTheParameter) {
     analytics.LogEventCamera(camType::camera_first_person);
     analytics.LogEventLanguage(language::espanol);
 
-    const std::pair<const char*, const char*> events[] = {
-        {"choose_mode", "gamemode_police_start"}, {"tutorials", "tut_step_4"}, {"character_selected", "character_01"},
-        {"bike_paid", "bike_012"}, {"stunt_unlocked", "stunt_03"}, {"Camera_type", "camera_first_person"}, {"espanol", "espanol"}};
-    for (const auto& [event, parameter] : events) EXPECT_EQ(s.Events(event).at(0), Json::Record({{parameter, 1}})) << event;
+    const std::pair<const char*, const char*> events[] = {{"choose_mode", "gamemode_police_start"},
+                                                          {"tutorials", "tut_step_4"},
+                                                          {"character_selected", "character_01"},
+                                                          {"bike_paid", "bike_012"},
+                                                          {"stunt_unlocked", "stunt_03"},
+                                                          {"Camera_type", "camera_first_person"},
+                                                          {"espanol", "espanol"}};
+    for (const auto& [event, parameter] : events)
+        EXPECT_EQ(s.Events(event).at(0), Json::Record({{parameter, 1}})) << event;
 }
 
 TEST(Analytics, OnlyTheAdCountsGetThroughWhileFetching) {
@@ -32,7 +37,8 @@ TEST(Analytics, OnlyTheAdCountsGetThroughWhileFetching) {
     FirebaseEvent::LogEventAdsImpresstion("admob_sdk", "", "", "", 1, "");
     FirebaseEvent::LogFAADsCount();
     s.Run(20);
-    for (const char* event : {"english", "ads_status", "TE_status", "ad_impression"}) EXPECT_TRUE(s.Events(event).empty()) << event;
+    for (const char* event : {"english", "ads_status", "TE_status", "ad_impression"})
+        EXPECT_TRUE(s.Events(event).empty()) << event;
     EXPECT_TRUE(s.Events("ad_revenue", "attribution").empty());
     EXPECT_EQ(s.Events("show_FA_ads").size(), 1u);
 }
@@ -43,7 +49,8 @@ TEST(Analytics, RevenueIsScaledForAnalyticsButNotForAttribution) {
     FirebaseEvent::LogEventAdsImpresstion("admob_sdk", "", "", "", 0.002, "");
     EXPECT_DOUBLE_EQ(s.Events("ad_impression").at(0)["value"].AsDouble(), 0.006);
     EXPECT_DOUBLE_EQ(s.Events("super_impression_ads").at(0)["value"].AsDouble(), 0.01);
-    EXPECT_EQ(s.Events("ad_revenue", "attribution").at(0).Dump(), R"({"source":"admob_sdk","revenue":0.002,"currency":"USD"})");
+    EXPECT_EQ(s.Events("ad_revenue", "attribution").at(0).Dump(),
+              R"({"source":"admob_sdk","revenue":0.002,"currency":"USD"})");
 }
 
 TEST(Analytics, PlayTimeMilestonesRunOnceInRealTime) {

@@ -12,12 +12,14 @@ constexpr const char* mediation = R"({"TypeMediation": 0, "TypeOpenAds": 1, "IdF
     "IdOpenAdsAdmob": "oa", "IdBNAdmob": "b", "ValueAdd": 0.5, "TimeDelayLoad": 1, "TimeDelayReload": 2, "MaxSDKKey": "k",
     "ListIDAddValueFA": [{"Id": "a", "Value": 5}, {"Id": "b", "Value": 1}], "BenchmarkRW": {"Id": "c", "Value": 20},
     "DataAdmobAutoFloorRW": {"ListManualID": [{"Id": "d", "Value": 3}], "IdHi": "e", "IdMe": "f"}})";
-constexpr const char* placements = R"({"ConfigBanner": {"IsShow": true}, "StructAds": {"btnReset": {"IsShow": true, "TimeShow": 0}}})";
+constexpr const char* placements =
+    R"({"ConfigBanner": {"IsShow": true}, "StructAds": {"btnReset": {"IsShow": true, "TimeShow": 0}}})";
 constexpr const char* native = R"({"IsEnable": true, "TimeDestroy": 0, "ListId": ["x", "y"]})";
 
 /// Puts odd values in place of some, at any depth.
 Json WithOddValues(const Json& sound, Random& random) {
-    static const Json odd = Json::Parse(R"([null, true, 0, 1, 2, -1, 0.5, 1e300, -1e300, 3e9, "", "1", [], [null], {}])", "odd");
+    static const Json odd =
+        Json::Parse(R"([null, true, 0, 1, 2, -1, 0.5, 1e300, -1e300, 3e9, "", "1", [], [null], {}])", "odd");
     if (random.Chance(0.06f)) return random.Pick(odd.Items());
     Json changed = sound.IsList() ? Json::List() : sound;
     if (sound.IsRecord())

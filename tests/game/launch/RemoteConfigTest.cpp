@@ -6,11 +6,12 @@
 namespace brakvel {
 
 TEST(RemoteConfig, ANumberIsTruncatedAndAnythingElseLeavesTheField) {
-    const std::pair<const char*, int> cases[] = {{"2.9", 2},  {"-1.5", -1}, {" 4 ", 4},       {"1e2", 100},
-                                                 {"abc", 1},  {"", 1},      {"3,5", 1},       {"7x", 1},
-                                                 {"NaN", 1},  {"1e999", 1}, {"2147483648", 1}, {"-2147483648.5", INT_MIN}};
+    const std::pair<const char*, int> cases[] = {
+        {"2.9", 2}, {"-1.5", -1}, {" 4 ", 4}, {"1e2", 100}, {"abc", 1},        {"", 1},
+        {"3,5", 1}, {"7x", 1},    {"NaN", 1}, {"1e999", 1}, {"2147483648", 1}, {"-2147483648.5", INT_MIN}};
     for (const auto& [text, expected] : cases) {
-        ServicesWorld s(Format(R"({{"remote": {{"value_impress_ads": "{}", "money_values": "", "banner_type": "1"}}}})", text));
+        ServicesWorld s(
+            Format(R"({{"remote": {{"value_impress_ads": "{}", "money_values": "", "banner_type": "1"}}}})", text));
         const RemoteConfigController& remote = *RemoteConfigController::instance;
         const std::string shippedMoney = remote.money_values;
         s.Run(0.1f);

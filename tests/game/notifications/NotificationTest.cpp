@@ -21,7 +21,8 @@ std::vector<std::string> PlanAt(std::string_view time) {
 }  // namespace
 
 TEST(Notifications, TodaysRemindersAreThoseStillAhead) {
-    const auto early = PlanAt("2027-01-05T08:59"), midday = PlanAt("2027-01-05T14:59"), late = PlanAt("2027-01-05T15:00");
+    const auto early = PlanAt("2027-01-05T08:59"), midday = PlanAt("2027-01-05T14:59"),
+               late = PlanAt("2027-01-05T15:00");
     ASSERT_EQ(early.size(), 29u);
     ASSERT_EQ(midday.size(), 28u);
     ASSERT_EQ(late.size(), 27u);

@@ -1,5 +1,3 @@
-#include "services/local/LocalServices.h"
-
 #include <filesystem>
 
 #include "engine/input/Presence.h"
@@ -8,6 +6,7 @@
 #include "services/Reachability.h"
 #include "services/RemoteConfig.h"
 #include "services/local/EventLog.h"
+#include "services/local/LocalServices.h"
 #include "services/local/Mailbox.h"
 #include "support/ServicesWorld.h"
 
