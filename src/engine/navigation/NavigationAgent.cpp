@@ -1,5 +1,7 @@
 #include "engine/navigation/NavigationAgent.h"
 
+#include <utility>
+
 #include "engine/navigation/NavigationMesh.h"
 #include "engine/physics/RigidBody.h"
 
@@ -8,6 +10,7 @@ namespace brakvel {
 namespace {
 
 constexpr float planInterval = 0.25f;  // seconds
+constexpr float offMeshTolerance = 0.5f;  // metres
 constexpr float standingSpeed = 0.7f;  // m/s
 constexpr float backingSpeed = 5;      // m/s
 constexpr float fastestDrift = 60;     // m/s; a destination that moves faster has jumped
@@ -72,7 +75,9 @@ void NavigationAgent::Plan() {
     untilNextPlan = planInterval;
     corners.clear();
     if (mesh) mesh->FindWay(GetObject().Position(), *destination, corners);
-    if (corners.empty()) corners.push_back(*destination);
+    // What the mesh does not cover, it tries in a straight line.
+    if (corners.empty() || Length(Horizontal(corners.back() - *destination)) > offMeshTolerance)
+        corners.push_back(*destination);
 }
 
 void NavigationAgent::DropPassedCorners() {
@@ -81,28 +86,35 @@ void NavigationAgent::DropPassedCorners() {
         corners.erase(corners.begin());
 }
 
-float NavigationAgent::SpeedFor(float turnDegrees) const { return Lerp(speed, cornerSpeed, turnDegrees / 90); }
+float NavigationAgent::MetresLeft() const {
+    float metres = 0;
+    Vec3 from = GetObject().Position();
+    for (const Vec3& corner : corners) metres += Length(Horizontal(corner - std::exchange(from, corner)));
+    return metres;
+}
 
 /// The highest speed from which it can still slow down for every corner ahead, and for the destination.
 float NavigationAgent::SafeSpeed(float offCourse) const {
-    const auto slowingTo = [&](float endSpeed, float metres) {
-        return std::sqrt(std::max(endSpeed * endSpeed + 2 * braking * metres, 0.f));
-    };
-    float safe = SpeedFor(2 * std::abs(offCourse));
-    Vec3 leg = Horizontal(corners.front() - GetObject().Position());
-    const Vec3 firstLeg = leg;
-    float metres = Length(leg);
+    const float metresLeft = MetresLeft();
+    const float topSpeed = speed.Evaluate(metresLeft);
+    const auto speedFor = [&](float turn) { return std::min(topSpeed, cornerSpeed / std::sqrt(Clamp(turn / 90, 0.01f, 1))); };
+    const auto slowingTo = [&](float endSpeed, float metres) { return std::sqrt(endSpeed * endSpeed + 2 * braking * metres); };
+
+    float safe = speedFor(2 * std::abs(offCourse));
+    const Vec3 firstLeg = Horizontal(corners.front() - GetObject().Position());
+    Vec3 leg = firstLeg;
+    float metres = 0;
     for (size_t index = 1; index < corners.size(); ++index) {
+        metres += Length(leg);
         const Vec3 nextLeg = Horizontal(corners[index] - corners[index - 1]);
         // A bend is often a few small corners close together, so each also counts against the present course.
         const float turn = std::max(AngleBetween(leg, nextLeg), AngleBetween(firstLeg, nextLeg));
-        safe = std::min(safe, slowingTo(SpeedFor(turn), metres));
+        safe = std::min(safe, slowingTo(speedFor(turn), metres));
         leg = nextLeg;
-        metres += Length(leg);
     }
     const float fleeing = std::max(Dot(drift, Normalized(leg)), 0.f);
-    const float gap = metres + fleeing * static_cast<float>(GetTime().now - destinationTime) - stoppingDistance;
-    return std::min(safe, std::max(fleeing + Sign(gap) * slowingTo(0, std::abs(gap)), 0.f));
+    const float gap = metresLeft + fleeing * static_cast<float>(GetTime().now - destinationTime) - stoppingDistance;
+    return Clamp(fleeing + Sign(gap) * slowingTo(0, std::abs(gap)), 0, safe);
 }
 
 bool NavigationAgent::IsBackingAway(bool wantsToMove) {

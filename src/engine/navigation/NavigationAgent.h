@@ -28,7 +28,7 @@ public:
     /// must shed, across it the way to turn. Zero without a destination.
     Vec3 DesiredVelocity() const { return desiredVelocity; }
 
-    float speed = 15;            ///< m/s on a straight
+    Curve speed{{{0, 15}}};      ///< m/s on a straight, by the metres left to go
     float cornerSpeed = 7;       ///< m/s through a right angle or anything sharper
     float braking = 6;           ///< m/s² that it counts on
     float stoppingDistance = 3;  ///< metres short of the destination
@@ -39,7 +39,7 @@ public:
 private:
     void Plan();
     void DropPassedCorners();
-    float SpeedFor(float turnDegrees) const;
+    float MetresLeft() const;
     float SafeSpeed(float offCourse) const;
     bool IsBackingAway(bool wantsToMove);
 
