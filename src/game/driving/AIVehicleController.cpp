@@ -60,6 +60,7 @@ void AIVehicleController::DescribeTuning(Fields& fields) {
     FIELD(TurnRadiusOffset);
     FIELD(ObstacleSlowDownSpeed);
     FIELD(ObstacleTurnDistance);
+    FIELD_IN(steerPlay, 0, 1);
     FIELD(frontSensors);
     FIELD(sideSensors);
     FIELD(sensorLength);
@@ -108,7 +109,7 @@ void AIVehicleController::OnLateFrame() {
     accelerationInput = accelerationInputAi > unsmoothedThrottle
                             ? Lerp(accelerationInput, accelerationInputAi, InputLerpSpeed * DeltaTime())
                             : accelerationInputAi;
-    steerInput = steerInputAi;
+    steerInput = std::abs(steerInputAi) < steerPlay ? 0 : steerInputAi;
     handBrakeInput = handBrakeInputAi;
 }
 
