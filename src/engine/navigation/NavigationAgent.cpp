@@ -9,11 +9,11 @@ namespace brakvel {
 
 namespace {
 
-constexpr float planInterval = 0.25f;  // seconds
+constexpr float planInterval = 0.25f;     // seconds
 constexpr float offMeshTolerance = 0.5f;  // metres
-constexpr float standingSpeed = 0.7f;  // m/s
-constexpr float backingSpeed = 5;      // m/s
-constexpr float fastestDrift = 60;     // m/s; a destination that moves faster has jumped
+constexpr float standingSpeed = 0.7f;     // m/s
+constexpr float backingSpeed = 5;         // m/s
+constexpr float fastestDrift = 60;        // m/s; a destination that moves faster has jumped
 /// It turns for the next corner this many metres, plus so many seconds of travel, before the present one.
 constexpr float turnInDistance = 1.5f, turnInSeconds = 0.2f;
 
@@ -97,8 +97,12 @@ float NavigationAgent::MetresLeft() const {
 float NavigationAgent::SafeSpeed(float offCourse) const {
     const float metresLeft = MetresLeft();
     const float topSpeed = speed.Evaluate(metresLeft);
-    const auto speedFor = [&](float turn) { return std::min(topSpeed, cornerSpeed / std::sqrt(Clamp(turn / 90, 0.01f, 1))); };
-    const auto slowingTo = [&](float endSpeed, float metres) { return std::sqrt(endSpeed * endSpeed + 2 * braking * metres); };
+    const auto speedFor = [&](float turn) {
+        return std::min(topSpeed, cornerSpeed / std::sqrt(Clamp(turn / 90, 0.01f, 1)));
+    };
+    const auto slowingTo = [&](float endSpeed, float metres) {
+        return std::sqrt(endSpeed * endSpeed + 2 * braking * metres);
+    };
 
     float safe = speedFor(2 * std::abs(offCourse));
     const Vec3 firstLeg = Horizontal(corners.front() - GetObject().Position());

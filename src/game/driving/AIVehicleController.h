@@ -69,7 +69,7 @@ public:
     float TurnRadiusOffset = 0;        ///< has no effect
     float ObstacleSlowDownSpeed = 30;  ///< m/s above which any obstacle means full braking
     float ObstacleTurnDistance = 25;   ///< metres within which an obstacle is steered round
-    float steerPlay = 0;  ///< a steer smaller than this is published as dead straight
+    float steerPlay = 0;               ///< a steer smaller than this is published as dead straight
 
     float accelerationInput = 0;  ///< -1..1; negative brakes or reverses
     float steerInput = 0;         ///< -1..1, positive to the right
