@@ -97,6 +97,17 @@ TEST(GarageShop, TheRewardBikeCostsAWholeAd) {
     EXPECT_TRUE(play.CanReach("ride"));
 }
 
+TEST(GarageShop, AdsMakeUpWhatIsMissingForABike) {
+    Play play(InGarage(0, {"IndexMoto=1"}));
+    WatchAd(play, "addMoney");
+    EXPECT_EQ(Balance(play), 600);
+    TapAll(play, {"buy", "GaraManager.BuyMoto"});
+    WatchAd(play, "Money.ButtonWatchAdd");
+    play.TapWhenReady("GaraManager.BuyMoto");
+    EXPECT_EQ(Balance(play), 2100 - BikeAt(1).price);
+    EXPECT_TRUE(play.CanReach("ride"));
+}
+
 TEST(GarageShop, AColourThatIsOnlyTriedOnComesOffAgain) {
     Play play(InGarage(0, {"indexColor4=1", "indexColor=99", "indexDecor2=1"}));
     TapAll(play, {"customise"});

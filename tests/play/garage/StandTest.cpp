@@ -34,6 +34,21 @@ TEST(GarageStand, ADragTurnsTheBikeAndAPressDoesNot) {
     EXPECT_NEAR(play.Bike().yaw, before - 20, 0.5);
 }
 
+TEST(GarageStand, TheLastBikeOfTheListIsADragAway) {
+    Play play(InGarage(0));
+    play.TapWhenReady("bikes");
+    play.Step(0.3f);
+    EXPECT_FALSE(play.CanReach("bike7"));
+    for (const char* command :
+         {"pointer down 800 570", "pointer move 600 570", "pointer move 200 570", "pointer up 200 570"}) {
+        play.Do(command);
+        play.Step(0.1f);
+    }
+    EXPECT_EQ(play.Get("GaraManager.motoIndex"), Json(0)) << "a drag chooses nothing";
+    play.TapWhenReady("bike7");
+    EXPECT_EQ(play.Get("GaraManager.motoIndex"), Json(7));
+}
+
 TEST(GarageStand, OpensThePanelThatARunAskedForOnce) {
     Play play(InGarage(0));
     GaraState::instance->garaState = garaState::chooseBike;
