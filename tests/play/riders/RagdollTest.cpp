@@ -1,0 +1,110 @@
+#include "RiderPlay.h"
+#include "engine/physics/Physics.h"
+#include "game/motorbike/MotoAnimController.h"
+#include "game/riders/RagdollDrive.h"
+#include "game/riders/RagdollImitation.h"
+
+namespace brakvel {
+namespace {
+
+float FastestPart(const Object& ragdoll) {
+    float fastest = 0;
+    for (const RigidBody* part : ragdoll.GetAllInTree<RigidBody>()) fastest = std::max(fastest, part->Speed());
+    return fastest;
+}
+
+/// Follows a ragdoll on level ground from its first frame until it lies still.
+void ExpectTumblesLikeABody(RiderPlay& play, float launchSpeed) {
+    ASSERT_TRUE(play.Until([&] { return bool(play.Hub().Status().instantiatedRagdoll); }, 10));
+    Object& ragdoll = *play.Hub().Status().instantiatedRagdoll;
+    const auto parts = ragdoll.GetAllInTree<RigidBody>();
+    ASSERT_EQ(parts.size(), 11u);
+    const auto span = [&](const char* from, const char* to) {
+        return Distance(ragdoll.FindBelow(from)->Position(), ragdoll.FindBelow(to)->Position());
+    };
+    EXPECT_LT(Distance(ragdoll.Position(), play.Part("mixamorig:Hips").Position()), 0.7f);
+
+    for (int frame = 0; frame < 6 * 60; ++frame) {
+        play.Step();
+        ASSERT_LT(FastestPart(ragdoll), 1.5f * launchSpeed + 8) << "it explodes in frame " << frame;
+        ASSERT_NEAR(span("LeftThigh", "LeftShin"), 0.42f, 0.06f) << "frame " << frame;
+        ASSERT_NEAR(span("RightArm", "RightForeArm"), 0.29f, 0.06f) << "frame " << frame;
+        for (const RigidBody* part : parts) ASSERT_GT(part->WorldCenterOfMass().y, 0) << part->Name() << " sinks";
+    }
+    EXPECT_FALSE(play.Part("Geometry").IsActive());
+    EXPECT_LT(ragdoll.Position().y, 0.3f);
+    for (int frame = 0; frame < 30; ++frame) {
+        play.Step();
+        ASSERT_LT(FastestPart(ragdoll), 0.05f) << "it jitters";
+    }
+}
+
+class Ragdoll : public testing::TestWithParam<int> {};
+INSTANTIATE_TEST_SUITE_P(BothTypes, Ragdoll, testing::Values(motorbike, bicycle));
+
+TEST_P(Ragdoll, TumblesFromTheWall) {
+    RiderPlay play(GetParam(), 1);
+    play.Place({-200, 0, 135}, 0, 16);
+    play.Down("forward");
+    ExpectTumblesLikeABody(play, 16);
+}
+
+TEST_P(Ragdoll, TumblesFromAWheelieThatGoesOver) {
+    RiderPlay play(GetParam(), 4);
+    play.Place({0, 0, 0}, 0, 18);
+    play.Down("forward");
+    play.Down("wheelie");
+    ExpectTumblesLikeABody(play, 22);
+}
+
+TEST(CyclistRagdoll, LeavesTheRiderVisibleInFirstPersonAndIsUndoneByR) {
+    RiderPlay play(bicycle);
+    RiderStatus& status = play.Hub().Status();
+    while (play.Hub().Controller().mode != 2) play.Hub().Controller().ButtonSwitchCam();
+    status.dislodged = true;
+    play.Step(0.2f);
+    EXPECT_TRUE(play.Part("Geometry").IsActive());
+
+    play.Hub().Controller().ButtonSwitchCam();
+    play.Step();
+    EXPECT_FALSE(play.Part("Geometry").IsActive());
+
+    play.Press("R");
+    EXPECT_TRUE(play.Part("Geometry").IsActive());
+    EXPECT_FALSE(status.dislodged || status.instantiatedRagdoll);
+}
+
+TEST(RagdollsAmongBots, EachUsesItsOwnBikeRiderCopyAndImitation) {
+    RiderPlay play(motorbike, 2, "Free 1");
+    const auto riders = [&] { return play.GetWorld().FindAll<DunraScripts::MotoAnimController>(); };
+    ASSERT_TRUE(play.Until([&] { return riders().size() == 3; }, 20));
+    play.Step(1);
+    const auto all = riders();
+    for (const auto* rider : all) {
+        Object& bike = rider->motoController->GetObject();
+        if (rider->motoController->ai) {
+            EXPECT_LT(Gap(bike, "LeftFoot", "PegLeft"), standingGap);
+        }
+        EXPECT_LT(Gap(bike, "LeftHand", "GripLeft"), holdingGap);
+        bike.Get<RiderStatus>()->dislodged = true;
+    }
+    play.Step(0.05f);
+
+    for (auto* rider : all) {
+        Object& bike = rider->motoController->GetObject();
+        Object& ragdoll = *bike.Get<RiderStatus>()->instantiatedRagdoll;
+        const RagdollImitation* imitation = ragdoll.Get<RagdollImitation>();
+        EXPECT_EQ(imitation->CharacterCopyPosition.Get(), &rider->GetObject());
+        EXPECT_LT(Distance(ragdoll.FindBelow("Head")->Position(), rider->camPar->Position()), 0.4f);
+        EXPECT_FALSE(rider->characterGeometry->IsActive());
+        const auto drives = ragdoll.GetAllInTree<RagdollDrive>();
+        EXPECT_EQ(drives.size(), 10u);
+        for (const RagdollDrive* drive : drives) {
+            EXPECT_EQ(drive->ragdollJointImitation.Get(), imitation);
+            EXPECT_TRUE(drive->target->IsWithin(ragdoll));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace brakvel
