@@ -13,6 +13,7 @@ public:
 
     Handle<Object> constrained;
     std::vector<ConstraintSource> sources;
+    float levelling = 0;  ///< the most degrees of the body's pitch that it makes up for, as eyes keep to the horizon
 };
 
 }  // namespace brakvel

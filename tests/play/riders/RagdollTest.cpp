@@ -1,6 +1,7 @@
 #include "RiderPlay.h"
 #include "engine/physics/Physics.h"
 #include "game/motorbike/MotoAnimController.h"
+#include "game/motorbike/MotoController.h"
 #include "game/riders/RagdollDrive.h"
 #include "game/riders/RagdollImitation.h"
 

@@ -185,8 +185,8 @@ TEST_P(BothTypes, TheButtonsStrikeSixDifferentPosesThatEndWithTheWheelie) {
 TEST_P(BothTypes, OnlyANewPoseCountsAsACombo) {
     RiderPlay play(GetParam());
     RiderAnimController& rider = play.Hub().Rider();
-    const auto combos = [&, atFirst = play.Get("Money.comboCount").AsInt()] {
-        return play.Get("Money.comboCount").AsInt() - atFirst;
+    const auto combos = [&, atFirst = play.Get("Money.combo").AsInt()] {
+        return play.Get("Money.combo").AsInt() - atFirst;
     };
     rider.Skill(3);
     play.Step(0.1f);
