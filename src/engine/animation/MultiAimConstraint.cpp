@@ -22,7 +22,8 @@ void MultiAimConstraint::Validate(const Json& data) {
 }
 
 void MultiAimConstraint::Apply(const RigPass& pass) {
-    const Quat level = AngleAxis(levelling * Clamp(pass.body.Forward().y / fullLevellingSine, -1, 1), pass.body.Right());
+    const Quat level =
+        AngleAxis(levelling * Clamp(pass.body.Forward().y / fullLevellingSine, -1, 1), pass.body.Right());
     const Vec3 sight = level * (Lagged(MeanPose(sources), pass).position - constrained->Position());
     constrained->SetRotation(Lerp(constrained->Rotation(), LookRotation(sight, pass.body.Up()), pass.weight));
 }

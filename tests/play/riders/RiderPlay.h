@@ -26,7 +26,8 @@ inline constexpr float holdingGap = 0.095f, standingGap = 0.155f;
 struct RiderPlay : Play {
     explicit RiderPlay(int bike, int rider = 0, const std::string& scene = "ProvingGround")
         : Play({.scene = scene,
-                .preferences = {"Tut=1", "numberUnlock=6", Format("IndexMoto={}", bike), Format("IndexRider={}", rider)}}) {
+                .preferences = {"Tut=1", "numberUnlock=6", Format("IndexMoto={}", bike),
+                                Format("IndexRider={}", rider)}}) {
         Step(1);
     }
 
