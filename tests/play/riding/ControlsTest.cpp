@@ -17,7 +17,7 @@ TEST_P(Controls, TiltSteersAndNoTiltSpinsTheBike) {
         ride.Place({0, 0, 700}, 0, speed);
         ride.Hold("forward1", true);
         ride.Do(Format("tilt {}", tilt));
-        ride.RideFor(2);
+        ride.RideFor(1.5f);
         const Vec3 heading = ride.Controller().GetObject().Forward();
         ExpectWithin(Format("tiltTurn{}", tilt), ride.Bike().yaw * Sign(tilt), 5, 150);
         ExpectWithin(Format("tiltSlip{}", tilt), AngleBetween(heading, ride.Controller().rb->Velocity()), 0, 20);

@@ -30,7 +30,7 @@ void Ride::StartAt(const Vec3& position, float yaw, float speed) {
     for (const char* button : {"forward", "backward", "left", "right", "wheelie", "reverseWheelie"})
         Hold(button, false);
     if (Crashed()) {
-        TapWhenReady("UiManager.ResetBtn");
+        TapWhenReady("PopupDied.ResetBtn");
         Step(0.6f);
     }
     Place(position, yaw, speed);
@@ -68,7 +68,7 @@ float Ride::TapWheelie(float seconds) {
     float up = 0, longest = 0;
     RideUntil(seconds, [&] {
         if (Crashed()) return true;
-        Hold("wheelie", ExpectedPitch(0.2f) < 38);
+        Hold("wheelie", ExpectedPitch(0.35f) < 36);
         up = Bike().pitch > 10 ? up + frameTime : 0;
         longest = std::max(longest, up);
         return false;
@@ -80,11 +80,13 @@ float Ride::TapWheelie(float seconds) {
 void Ride::Jump(float speed, int flips) {
     StartAt({200, 0, 140}, 0, speed);
     RideUntil(3, [&] { return Controller().isAirborne; });
+    // A fast bicycle turns over backwards unless the brake holds it.
+    const bool spinsByItself = IsCycle() && Bike().speed > 15;
     RideUntil(6, [&] {
         if (Crashed() || !Controller().isAirborne) return true;
         const float lacking = 360 * flips + 10 - ExpectedPitch(0.4f);
-        Hold("forward", lacking > 25);
-        Hold("backward", lacking < -25);
+        Hold("forward", !spinsByItself && lacking > 25);
+        Hold("backward", lacking < (spinsByItself ? 90 : -25));
         return false;
     });
     Hold("forward", false);
