@@ -50,6 +50,8 @@ void BikeController::PoseFrontWheel(Object& visual, const Object& rearWheel, flo
 
 void BikeController::CoastToStop() {
     if (!Approximately(rawCustomAccelerationAxis, 0) || !isReversing || InWheelie()) return;
+    // Half-way through a flip the bike also travels tail first, and must neither stall there nor freeze on its nose.
+    if (isAirborne || countingMoney) return;
     const float kept = rb->Speed() * 0.95f < 0.1f ? 0 : 0.95f;
     rb->SetVelocity(rb->Velocity() * kept);
     rb->SetAngularVelocity(rb->AngularVelocity() * kept);

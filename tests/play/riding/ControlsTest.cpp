@@ -76,6 +76,19 @@ TEST(GroundConformity, ASlightRightLeanIsNotAFullTurn) {
     }
 }
 
+TEST(Coasting, StopsABikeThatRollsBackButNotOneThatFliesTailFirst) {
+    for (const int bike : {sparrow, ridgeback}) {
+        Ride ride(bike);
+        ride.StartAt({0, 0, 0}, 0, -5);
+        ride.RideFor(2.5f);
+        EXPECT_LT(ride.Bike().speed, 0.05f) << bikeNames[bike];
+
+        ride.StartAt({0, 30, 0}, 0, -10);
+        ride.RideFor(1);
+        EXPECT_LT(ride.Bike().position.z, -9) << bikeNames[bike];
+    }
+}
+
 TEST(Bicycle, SetsOffStraightOnAnyHeading) {
     Ride ride(ridgeback);
     Object& spawned = ride.GetWorld().Instantiate("templates/bikes/ridgeback", {.position = Vec3{50, 0, 0}});
@@ -114,7 +127,7 @@ TEST(Bicycle, AFaultyRecordingStopsTheLoad) {
     Ride ride(ridgeback);
     for (const char* recording : {R"({"frameIncrement": 0})", R"({"sprintInstructionSet": [true]})"}) {
         const std::string text = Format(
-            R"({{"extends": "templates/bikes/bicycle", "BicycleController": {{"wayPointSystem": {}}}}})", recording);
+            R"({{"extends": "templates/bikes/ridgeback", "BicycleController": {{"wayPointSystem": {}}}}})", recording);
         const auto source = ride.GetWorld().resources.Resolve<Template>(Json::Parse(text, "recording"));
         EXPECT_THROW(ride.GetWorld().Instantiate(*source), ContentError) << recording;
     }

@@ -42,9 +42,9 @@ void Ride::StartAt(const Vec3& position, float yaw, float speed) {
 float Ride::RideUntil(float limitSeconds, const std::function<bool()>& each) {
     int frames = 0;
     for (; frames < RoundToInt(limitSeconds / frameTime) && !each(); ++frames) {
-        const Quat before = Controller().GetObject().Rotation();
         Step();
-        pitch -= RotationVector(Inverse(before) * Controller().GetObject().Rotation()).x;
+        const Object& bike = Controller().GetObject();
+        pitch += WrapAngle(Degrees(std::atan2(bike.Forward().y, bike.Up().y)) - pitch);
         seenPitches.push_back(pitch);
         if (seenPitches.size() > reactionFrames + 6) seenPitches.pop_front();
     }
@@ -85,7 +85,7 @@ void Ride::Jump(float speed, int flips) {
     RideUntil(6, [&] {
         if (Crashed() || !Controller().isAirborne) return true;
         const float lacking = 360 * flips + 10 - ExpectedPitch(0.4f);
-        Hold("forward", !spinsByItself && lacking > 25);
+        Hold("forward", lacking > (spinsByItself ? 90 : 25));
         Hold("backward", lacking < (spinsByItself ? 90 : -25));
         return false;
     });
