@@ -25,7 +25,7 @@ uniform sampler2D picture;
 in vec2 texel;
 in vec4 tint;
 out vec4 result;
-void main() { result = texture(picture, texel) * tint; })";
+void main() { result = solid ? tint : texture(picture, texel) * tint; })";
 
 }  // namespace
 
@@ -62,7 +62,8 @@ struct CanvasPainter::Gpu {
     }
 
     CanvasMesh mesh;
-    gl::Program program{vertexSource, fragmentSource};
+    gl::Program textured{vertexSource, fragmentSource, "const bool solid = false;\n"};
+    gl::Program solid{vertexSource, fragmentSource, "const bool solid = true;\n"};
     gl::VertexArray layout;
     gl::Buffer vertices;
     gl::TextureName atlas;
@@ -85,12 +86,13 @@ DrawStats CanvasPainter::Paint() {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    gpu->program.Use();
-    glUniform2f(gpu->program.Uniform("screenSize"), world.screenSize.x, world.screenSize.y);
     glBindVertexArray(gpu->layout);
 
     DrawStats stats;
     for (const CanvasMesh::Batch& batch : gpu->mesh.Batches()) {
+        const gl::Program& program = batch.solid ? gpu->solid : gpu->textured;
+        program.Use();
+        glUniform2f(program.Uniform("screenSize"), world.screenSize.x, world.screenSize.y);
         if (batch.texture)
             gpu->textures.Bind(batch.texture);
         else

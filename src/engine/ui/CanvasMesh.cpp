@@ -8,6 +8,7 @@ namespace brakvel {
 namespace {
 
 constexpr int largestAtlas = 4096;
+constexpr float ownBatchArea = 200 * 200;  ///< pixels from which leaving out the texture is worth a draw call
 
 uint8_t ToByte(float value) { return static_cast<uint8_t>(Clamp01(value) * 255 + 0.5f); }
 
@@ -42,8 +43,21 @@ void CanvasMesh::AddAll(const std::vector<Element>& elements) {
 
 void CanvasMesh::AddQuad(const Rect& rect, const Rect& uv, const Color& top, const Color& bottom,
                          const std::shared_ptr<Texture>& texture) {
-    if (rect.IsEmpty() || (top.a <= 0 && bottom.a <= 0)) return;
+    ShapePolygon(rect, uv, top, bottom);
+    EmitPolygon(texture, false);
+}
+
+void CanvasMesh::AddSolid(const Rect& rect, const Color& top, const Color& bottom) {
+    const auto makeBlock = [] { return Coverage::Sample({0, 0}, {3, 3}, [](const Vec2&) { return 1.f; }); };
+    const Vec2 opaqueTexel = atlas.Get({Atlas::Kind::solid}, makeBlock).uv.Center();
+    ShapePolygon(rect, {opaqueTexel, opaqueTexel}, top, bottom);
+    const Vec2 pixels = rect.Size() * pixelsPerUnit;
+    EmitPolygon(nullptr, pixels.x * pixels.y >= ownBatchArea);
+}
+
+void CanvasMesh::ShapePolygon(const Rect& rect, const Rect& uv, const Color& top, const Color& bottom) {
     polygon.clear();
+    if (rect.IsEmpty() || (top.a <= 0 && bottom.a <= 0)) return;
     for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}})
         polygon.push_back({rect.At(corner), uv.At(corner), (corner.y > 0 ? top : bottom) * element->tint});
     for (const Cut& cut : cuts) CutPolygon(cut);
@@ -58,7 +72,6 @@ void CanvasMesh::AddQuad(const Rect& rect, const Rect& uv, const Color& top, con
         for (const Cut& edge :
              {Cut{{1, 0}, clip.max.x}, Cut{{-1, 0}, -clip.min.x}, Cut{{0, 1}, clip.max.y}, Cut{{0, -1}, -clip.min.y}})
             CutPolygon(edge);
-    EmitPolygon(texture);
 }
 
 void CanvasMesh::AddRegion(const Atlas::Region& region, const Vec2& origin, const Color& color) {
@@ -82,10 +95,10 @@ void CanvasMesh::CutPolygon(const Cut& cut) {
     polygon.swap(remainder);
 }
 
-void CanvasMesh::EmitPolygon(const std::shared_ptr<Texture>& texture) {
+void CanvasMesh::EmitPolygon(const std::shared_ptr<Texture>& texture, bool solid) {
     if (polygon.size() < 3) return;
-    if (batches.empty() || batches.back().texture != texture)
-        batches.push_back({texture, static_cast<int>(vertices.size()), 0});
+    if (batches.empty() || batches.back().texture != texture || batches.back().solid != solid)
+        batches.push_back({texture, solid, static_cast<int>(vertices.size()), 0});
     for (size_t last = 2; last < polygon.size(); ++last)
         for (const size_t index : {size_t{0}, last - 1, last}) {
             const auto& [position, uv, color] = polygon[index];

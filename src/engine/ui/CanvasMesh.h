@@ -11,8 +11,8 @@ namespace brakvel {
 
 class Texture;
 
-/// The triangles of all canvases for one frame. They are cut to their clip rectangles here, so only a change of
-/// texture begins a new batch.
+/// The triangles of all canvases for one frame. They are cut to their clip rectangles here, so a new batch begins
+/// only at a change of texture, and around a large solid area.
 class CanvasMesh {
 public:
     struct Vertex {
@@ -22,6 +22,7 @@ public:
     };
     struct Batch {
         std::shared_ptr<Texture> texture;  ///< none: the atlas
+        bool solid;  ///< needs no texture at all
         int first, count;                  ///< vertices
     };
     /// Keeps the points of local space where `dot(normal, point) <= limit`.
@@ -40,6 +41,7 @@ public:
     /// In the local space of the element being drawn, and tinted as it is.
     void AddQuad(const Rect& rect, const Rect& uv, const Color& top, const Color& bottom,
                  const std::shared_ptr<Texture>& texture = nullptr);
+    void AddSolid(const Rect& rect, const Color& top, const Color& bottom);
     /// A shape from the atlas, with its origin at a local point.
     void AddRegion(const Atlas::Region& region, const Vec2& origin, const Color& color);
 
@@ -52,8 +54,9 @@ private:
     };
 
     void AddAll(const std::vector<Element>& elements);
+    void ShapePolygon(const Rect& rect, const Rect& uv, const Color& top, const Color& bottom);
     void CutPolygon(const Cut& cut);
-    void EmitPolygon(const std::shared_ptr<Texture>& texture);
+    void EmitPolygon(const std::shared_ptr<Texture>& texture, bool solid);
 
     Atlas atlas{1024};
     std::vector<Vertex> vertices;

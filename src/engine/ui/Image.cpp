@@ -8,13 +8,6 @@
 namespace brakvel {
 namespace {
 
-void DrawPlain(CanvasMesh& mesh, const Rect& rect, const Color& color) {
-    const Atlas::Region& solid = mesh.GetAtlas().Get({Atlas::Kind::solid}, [] {
-        return Coverage::Sample({0, 0}, {3, 3}, [](const Vec2&) { return 1.f; });
-    });
-    mesh.AddQuad(rect, {solid.uv.Center(), solid.uv.Center()}, color, color);
-}
-
 void DrawIcon(CanvasMesh& mesh, const Sprite& icon, const Rect& rect, const Color& tint) {
     const Vec2 fits = rect.Size() / icon.size;
     const float width = std::round(std::min(fits.x, fits.y) * icon.size.x * mesh.PixelsPerUnit());
@@ -64,7 +57,7 @@ void Image::DrawWhole(CanvasMesh& mesh, const Rect& rect) const {
     if (texture)
         mesh.AddQuad(rect, {{0, 1}, {1, 0}}, color, color, texture);
     else if (!sprite)
-        DrawPlain(mesh, rect, color);
+        mesh.AddSolid(rect, color, color);
     else if (sprite->shapes.layers.empty())
         DrawPanel(mesh, *sprite, rect, color);
     else

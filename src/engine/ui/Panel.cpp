@@ -27,6 +27,21 @@ Coverage CornerCoverage(float radius, float ring, float blur) {
     });
 }
 
+/// Cuts the empty parts off the slice on this side of the box: clear pixels cost as much to draw as any.
+void TrimSlice(CanvasMesh& mesh, const RoundedBox& box, const Vec2& side) {
+    const Vec2 half = box.rect.Size() * 0.5f;
+    const float radius = std::min({box.radius, half.x, half.y});
+    const float margin = box.blur + 2 / mesh.PixelsPerUnit();
+    if (radius < 4 * margin) return;
+
+    const Vec2 arcCenter = box.rect.Center() + side * (half - radius);
+    if (side.x != 0 && side.y != 0) {
+        const Vec2 outwards = Normalized(side);
+        mesh.cuts.push_back({outwards, glm::dot(outwards, arcCenter) + radius + margin});
+    }
+    if (box.ring > 0) mesh.cuts.push_back({-side, -glm::dot(side, arcCenter) - (radius - box.ring - margin)});
+}
+
 /// Nine slices that mirror and stretch one corner.
 void Draw(CanvasMesh& mesh, const RoundedBox& box) {
     if (box.rect.IsEmpty()) return;
@@ -47,12 +62,18 @@ void Draw(CanvasMesh& mesh, const RoundedBox& box) {
     const Vec2 stops[] = {outer.min, box.rect.min + reach / scale, box.rect.max - reach / scale, outer.max};
     const Vec2 uvs[] = {corner.uv.min, innerUv, innerUv, corner.uv.min};
     const auto colorAt = [&](float y) { return Lerp(box.bottom, box.top, InverseLerp(outer.min.y, outer.max.y, y)); };
+    const size_t callersCuts = mesh.cuts.size();
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 3; ++x) {
-            if (box.hollow && x == 1 && y == 1) continue;
-            mesh.AddQuad({{stops[x].x, stops[y].y}, {stops[x + 1].x, stops[y + 1].y}},
-                         {{uvs[x].x, uvs[y].y}, {uvs[x + 1].x, uvs[y + 1].y}}, colorAt(stops[y + 1].y),
-                         colorAt(stops[y].y));
+            const Rect slice{{stops[x].x, stops[y].y}, {stops[x + 1].x, stops[y + 1].y}};
+            const Color top = colorAt(slice.max.y), bottom = colorAt(slice.min.y);
+            if (x != 1 || y != 1) {
+                TrimSlice(mesh, box, Vec2{x - 1, y - 1});
+                mesh.AddQuad(slice, {{uvs[x].x, uvs[y].y}, {uvs[x + 1].x, uvs[y + 1].y}}, top, bottom);
+                mesh.cuts.resize(callersCuts);
+            } else if (!box.hollow) {
+                mesh.AddSolid(slice, top, bottom);
+            }
         }
 }
 
