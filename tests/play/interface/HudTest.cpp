@@ -50,6 +50,18 @@ TEST(Hud, PauseStopsTheRideAndTheChaseClockButNotTheFlipPanel) {
     EXPECT_FALSE(play.Shows(first));
 }
 
+TEST(Hud, TheCountdownEndsInAnEscapeOneSecondShortOfItsLength) {
+    Play play(Ground());
+    UiManager::instance->StartChase();
+    play.Step(play.Get("UiManager.timeChase").AsFloat() - 1.5f);
+    EXPECT_TRUE(play.Shows("00:01"));
+    EXPECT_FALSE(play.Shows("ESCAPED"));
+    play.Step(1);
+    EXPECT_TRUE(play.Shows("ESCAPED"));
+    play.Step(3);
+    EXPECT_FALSE(play.Shows("ESCAPED"));
+}
+
 TEST(Hud, TheEndOfAChaseTakesTheNearbyNoticeDown) {
     Play play(Ground());
     UiManager::instance->StartChase();
@@ -105,6 +117,19 @@ TEST(RunEnd, TheMapLoadsAnotherSceneOrRestartsThisOne) {
         EXPECT_EQ(play.Scene(), "Dirt");
         EXPECT_EQ(static_cast<bool>(before), visit == 1);
     }
+}
+
+TEST(RunEnd, TheModeChoiceLeadsBackToTheRideOrOnToAnotherMode) {
+    Play play(Ground());
+    HitTheWall(play);
+    play.Tap("PopupDied.MapBtn");
+    play.Tap("modes");
+    play.Tap("ChooseModePopup.Close");
+    play.TapWhenReady("UiManager.ShowPause");
+    play.Tap("UiManager.MapBtn");
+    play.Tap("modes");
+    play.Tap("ChooseModePopup.ChooseCity");
+    EXPECT_TRUE(play.Until([&] { return play.Scene() == "Free 2" && play.CanReach("forward"); }, 3));
 }
 
 TEST(RunEnd, TheBikesButtonOpensTheGarageAtItsList) {

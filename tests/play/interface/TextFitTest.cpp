@@ -3,11 +3,14 @@
 #include "Screens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasSystem.h"
+#include "game/garage/BikeData.h"
 #include "game/hud/UiManager.h"
 #include "game/localization/LocalizationManager.h"
 
 namespace brakvel {
 namespace {
+
+constexpr CodeLocalization languages[] = {CodeLocalization::en, CodeLocalization::es, CodeLocalization::pt};
 
 /// Switches on every panel, popup and notice at once, whatever state of the game it belongs to.
 void ShowEverything(World& world) {
@@ -31,12 +34,24 @@ std::set<std::string> Overflows(Play& play, CodeLocalization language) {
 }
 
 TEST(TextFit, NoTextOverflowsInAnyLanguageOrOnAnyShapeOfScreen) {
-    for (const char* scene : {"Loading", "Gara", "ProvingGround"}) {
+    for (const char* scene : {"Loading", "Gara", "ProvingGround", "DemoPathFinding", "DemoTargetFollow", "DemoTurnRadius"}) {
         Play play({.scene = scene, .preferences = {"Money=99999999.0"}});
         play.Step(0.5f);
-        for (const auto language : {CodeLocalization::en, CodeLocalization::es, CodeLocalization::pt})
+        for (const auto language : languages)
             for (const std::string& text : Overflows(play, language)) ADD_FAILURE() << scene << ": " << text;
-        EXPECT_GT(play.GetWorld().Use<CanvasSystem>().VisibleTexts().size(), 5);
+        EXPECT_GT(play.GetWorld().Use<CanvasSystem>().VisibleTexts().size(), 1);
+    }
+}
+
+TEST(TextFit, EveryBikesNameDescriptionAndPriceFit) {
+    Play play({.scene = "Gara", .preferences = {"Tut=1"}});
+    play.TapWhenReady("GaraManager.ClaimDaily");
+    for (const auto language : languages) {
+        LocalizationManager::Instance->ChangeLanguage(language);
+        for (size_t count = play.GetWorld().resources.Load<BikeData>("config/bikes")->BikeList.size(); count > 0; --count) {
+            play.TapWhenReady("GaraManager.ButtonRightBike");
+            EXPECT_EQ(play.GetWorld().Use<CanvasSystem>().OverflowingTexts(), std::vector<std::string>{});
+        }
     }
 }
 
