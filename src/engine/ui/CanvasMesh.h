@@ -22,7 +22,7 @@ public:
     };
     struct Batch {
         std::shared_ptr<Texture> texture;  ///< none: the atlas
-        bool solid;  ///< needs no texture at all
+        bool solid;                        ///< needs no texture at all
         int first, count;                  ///< vertices
     };
     /// Keeps the points of local space where `dot(normal, point) <= limit`.

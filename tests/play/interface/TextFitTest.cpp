@@ -34,7 +34,8 @@ std::set<std::string> Overflows(Play& play, CodeLocalization language) {
 }
 
 TEST(TextFit, NoTextOverflowsInAnyLanguageOrOnAnyShapeOfScreen) {
-    for (const char* scene : {"Loading", "Gara", "ProvingGround", "DemoPathFinding", "DemoTargetFollow", "DemoTurnRadius"}) {
+    for (const char* scene :
+         {"Loading", "Gara", "ProvingGround", "DemoPathFinding", "DemoTargetFollow", "DemoTurnRadius"}) {
         Play play({.scene = scene, .preferences = {"Money=99999999.0"}});
         play.Step(0.5f);
         for (const auto language : languages)
@@ -48,7 +49,8 @@ TEST(TextFit, EveryBikesNameDescriptionAndPriceFit) {
     play.TapWhenReady("GaraManager.ClaimDaily");
     for (const auto language : languages) {
         LocalizationManager::Instance->ChangeLanguage(language);
-        for (size_t count = play.GetWorld().resources.Load<BikeData>("config/bikes")->BikeList.size(); count > 0; --count) {
+        for (size_t count = play.GetWorld().resources.Load<BikeData>("config/bikes")->BikeList.size(); count > 0;
+             --count) {
             play.TapWhenReady("GaraManager.ButtonRightBike");
             EXPECT_EQ(play.GetWorld().Use<CanvasSystem>().OverflowingTexts(), std::vector<std::string>{});
         }
