@@ -31,7 +31,7 @@ public:
         if (style.tower) {
             AddTower();
         } else {
-            builder.Sides(Low(plinthHeight), High(height), {wall, Finish::solid, Reach::far, Hit::wall});
+            builder.Sides(Low(-lot.footing), High(height), {wall, Finish::solid, Reach::far, Hit::wall});
             AddRoof();
             ForEachWall(0, [&](int side, float length) { AddWindows(side, length); });
         }
@@ -65,7 +65,7 @@ private:
     }
 
     void AddPlinth() {
-        builder.Sides(Low(-lot.footing), High(plinthHeight), {wall * 0.72f, Finish::solid, Reach::far, Hit::wall});
+        builder.Sides(Low(-lot.footing, layer / 2), High(plinthHeight, layer / 2), Inlay(wall * 0.72f, Reach::near));
     }
 
     void AddWindows(int side, float length) {
@@ -90,7 +90,7 @@ private:
         const auto panel = [&](const Vec2& grow, float z, const Paint& paint) {
             builder.Panel(sill - Vec2{size.x / 2, 0} - grow, sill + Vec2{size.x / 2, size.y} + grow, z, paint);
         };
-        panel(Vec2{0}, 3 * layer, Pane(Reach::middle));
+        panel(Vec2{0}, 3 * layer, Pane(side == 2 ? Reach::middle : Reach::distant));
         if (side != 2) panel(Vec2{0.13f}, 2 * layer, Inlay(style.trim, Reach::near));
         if (side != 0) return;
         panel({0.04f - size.x / 2, 0}, 4 * layer, Inlay(style.trim, Reach::near));
@@ -122,7 +122,7 @@ private:
 
     void AddShopFront() {
         const float half = lot.width / 2 - 0.5f;
-        builder.Panel({-half, 0}, {half, 3.5f}, layer, Inlay(accent * 0.8f, Reach::middle));
+        builder.Panel({-half, 0}, {half, 3.5f}, layer, Inlay(accent * 0.8f, Reach::distant));
         const int bays = Bays(2 * half);
         for (int bay = 0; bay < bays; ++bay) {
             const float x = BayMiddle(bay, 2 * half), reach = half / bays - 0.2f;
@@ -192,11 +192,11 @@ private:
             builder.Face({from, to, to + thickness, from + thickness}, Inlay(style.trim, Reach::middle));
         };
         builder.Face({left + thickness, right + thickness, peak + thickness, farPeak + thickness}, tiles);
-        builder.Face({farPeak, peak, right, left}, Inlay(style.trim * 0.8f, Reach::middle));
+        builder.Face({farPeak, peak, right, left}, Inlay(style.trim * 0.8f, Reach::near));
         addFascia(left, right);
         if (hipped) {
             builder.Face({right + thickness, back + thickness, peak + thickness}, tiles);
-            builder.Face({peak, back, right}, Inlay(style.trim * 0.8f, Reach::middle));
+            builder.Face({peak, back, right}, Inlay(style.trim * 0.8f, Reach::near));
             return addFascia(right, back);
         }
         builder.Face({{half.x, 0, half.y}, {half.x, 0, -half.y}, {half.x, rise, 0}}, tiles.Colored(wall));
@@ -211,13 +211,13 @@ private:
         builder.Floor({low.x, high.y, low.z}, {low.x, high.y, high.z}, high, {high.x, high.y, low.z},
                       {roofFelt, Finish::solid, Reach::far, Hit::wall});
         builder.Face({low, {high.x, level, low.z}, {high.x, level, high.z}, {low.x, level, high.z}},
-                     Inlay(style.trim * 0.8f, Reach::middle));
+                     Inlay(style.trim * 0.8f, Reach::near));
         const Vec3 hut{random.Range(-0.2f, 0.1f) * lot.width, high.y, random.Range(-0.6f, -0.45f) * lot.depth};
-        builder.Box(hut, hut + Vec3{2.6f, random.Range(1.4f, 2.6f), 2.6f}, {wall * 0.9f});
+        builder.Box(hut, hut + Vec3{2.6f, random.Range(1.4f, 2.6f), 2.6f}, Fitting(wall * 0.9f, Reach::distant));
     }
 
     void AddTower() {
-        builder.Sides(Low(plinthHeight), High(groundStorey), {wall * 0.9f, Finish::solid, Reach::far, Hit::wall});
+        builder.Sides(Low(-lot.footing), High(groundStorey), {wall * 0.9f, Finish::solid, Reach::far, Hit::wall});
         const int shoulder = random.Chance(0.6f) ? lot.floors * 2 / 3 : lot.floors;
         AddShaft(1, shoulder, 0);
         if (shoulder < lot.floors) AddShaft(shoulder, lot.floors, -0.14f * std::min(lot.width, lot.depth));
@@ -240,12 +240,13 @@ private:
             const float bay = length / bays;
             for (int index = 0; index <= bays; ++index) {
                 const float x = Clamp(index * bay, pier, length - pier) - length / 2;
-                builder.Panel({x - pier, bottom}, {x + pier, top}, 4 * layer, Inlay(wall, Reach::middle));
+                builder.Panel({x - pier, bottom}, {x + pier, top}, 4 * layer, Inlay(wall, Reach::distant));
             }
-            for (int pane = 0; pane < bays * (endFloor - firstFloor); ++pane) {
-                if (!random.Chance(lot.lights * 0.6f)) continue;
-                const Vec2 corner{pane % bays * bay - length / 2, FloorLevel(firstFloor + pane / bays)};
-                builder.Panel(corner + Vec2{pier, spandrel}, corner + Vec2{bay - pier, storey}, 3 * layer,
+            for (int floor = firstFloor; floor < endFloor; ++floor) {
+                if (!random.Chance(lot.lights * 1.5f)) continue;
+                const int first = random.Range(0, bays), end = std::min(bays, first + random.Range(1, 4));
+                builder.Panel({first * bay - length / 2, FloorLevel(floor) + spandrel},
+                              {end * bay - length / 2, FloorLevel(floor) + storey}, 3 * layer,
                               {lampLight * random.Range(0.85f, 1.f), Finish::glow});
             }
         });

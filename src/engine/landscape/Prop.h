@@ -16,7 +16,7 @@ struct Prop {
     void Build(SceneryBuilder& builder, Pose pose, Random& random) const;
 
     Asset<Model> model;
-    Reach reach = Reach::middle;
+    Reach reach = Reach::distant;
     Hit hit = Hit::wall;
     Asset<Model> hull;  ///< what is hit, when that is less than the model: a tree's trunk
     float room = 1;     ///< the radius of the ground that it takes, metres

@@ -177,7 +177,7 @@ void BuildMarking(SceneryBuilder& builder, const Polyline& track, const Marking&
                 AddRut(builder, line, middle, marking);
             else
                 AddStripe(builder, line, {middle - marking.width / 2, 0}, {middle + marking.width / 2, 0},
-                          {marking.color, Finish::marking, Reach::middle});
+                          {marking.color, Finish::marking, Reach::distant});
         }
     };
     if (marking.dash > 0) return ForEachDash(track, marking.dash, marking.gap, add);

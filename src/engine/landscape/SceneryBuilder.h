@@ -10,8 +10,8 @@ namespace brakvel {
 class Object;
 
 /// From how far off something is still drawn.
-enum class Reach { near, middle, far };
-constexpr auto EnumNames(Reach) { return std::array{"near", "middle", "far"}; }
+enum class Reach { near, middle, distant, far };
+constexpr auto EnumNames(Reach) { return std::array{"near", "middle", "distant", "far"}; }
 
 /// Only `solid` casts shadows. A `marking` lies on the ground, an `inlay` on a wall, and a `glow` needs no light.
 /// What is `hidden` is only hit.
@@ -61,7 +61,7 @@ private:
     MeshBuilder& Touched(Hit hit);
 
     std::array<Asset<Material>, 6> materials;         ///< by finish
-    std::array<std::array<MeshBuilder, 2>, 3> drawn;  ///< by reach, then by whether it casts shadows
+    std::array<std::array<MeshBuilder, 2>, 4> drawn;  ///< by reach, then by whether it casts shadows
     MeshBuilder ground, walls;
 };
 
