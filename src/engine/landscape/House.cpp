@@ -35,12 +35,15 @@ public:
             AddRoof();
             ForEachWall(0, [&](int side, float length) { AddWindows(side, length); });
         }
-        builder.frame = site;
-        if (hasShop) return AddShopFront();
-        AddDoor(BayMiddle(Bays(lot.width) / 2, lot.width));
+        ForEachWall(0, [&](int side, float length) {
+            if (HasShop(side)) AddShopFront(length);
+        });
+        if (!hasShop) AddDoor(BayMiddle(Bays(lot.width) / 2, lot.width));
     }
 
 private:
+    bool FacesStreet(int side) const { return std::array{true, lot.cornerLeft, false, lot.cornerRight}[side]; }
+    bool HasShop(int side) const { return hasShop && FacesStreet(side); }
     static int Bays(float length) { return std::max(1, static_cast<int>(length / bayWidth)); }
     static float BayMiddle(int bay, float length) { return ((bay + 0.5f) / Bays(length) - 0.5f) * length; }
     static float FloorLevel(int floor) { return floor ? groundStorey + (floor - 1) * storey : 0; }
@@ -60,8 +63,8 @@ private:
     }
 
     Paint Pane(Reach reach) {
-        if (random.Chance(lot.lights)) return {lampLight * random.Range(0.85f, 1.f), Finish::glow, reach};
-        return Inlay(glass * random.Range(0.88f, 1.1f), reach);
+        if (lighting.Chance(lot.lights)) return {lampLight * lighting.Range(0.85f, 1.f), Finish::glow, reach};
+        return Inlay(glass * lighting.Range(0.88f, 1.1f), reach);
     }
 
     void AddPlinth() {
@@ -69,15 +72,15 @@ private:
     }
 
     void AddWindows(int side, float length) {
-        const bool front = side == 0;
+        const bool front = FacesStreet(side);
         const float glazed = length * (front ? 1 : 0.8f);
         if (front)
             builder.Panel({-length / 2, groundStorey - 0.25f}, {length / 2, groundStorey}, layer,
                           Inlay(style.trim, Reach::middle));
-        const std::array hiddenFloors{hasShop ? 1 : 0, lot.floorsLeft, 0, lot.floorsRight};
-        for (int floor = hiddenFloors[side]; floor < lot.floors; ++floor)
+        const std::array hiddenFloors{0, lot.floorsLeft, 0, lot.floorsRight};
+        for (int floor = HasShop(side) ? 1 : hiddenFloors[side]; floor < lot.floors; ++floor)
             for (int bay = 0; bay < Bays(glazed); ++bay) {
-                const bool middleBay = front && bay == Bays(glazed) / 2;
+                const bool middleBay = side == 0 && bay == Bays(glazed) / 2;
                 if (middleBay && floor == 0) continue;
                 const Vec2 sill{BayMiddle(bay, glazed), FloorLevel(floor) + (floor ? 0.85f : 1.2f)};
                 AddWindow(sill, side);
@@ -90,9 +93,9 @@ private:
         const auto panel = [&](const Vec2& grow, float z, const Paint& paint) {
             builder.Panel(sill - Vec2{size.x / 2, 0} - grow, sill + Vec2{size.x / 2, size.y} + grow, z, paint);
         };
-        panel(Vec2{0}, 3 * layer, Pane(side == 2 ? Reach::middle : Reach::distant));
+        panel(Vec2{0}, 3 * layer, Pane(FacesStreet(side) || sill.y > 2 * storey ? Reach::distant : Reach::middle));
         if (side != 2) panel(Vec2{0.13f}, 2 * layer, Inlay(style.trim, Reach::near));
-        if (side != 0) return;
+        if (!FacesStreet(side)) return;
         panel({0.04f - size.x / 2, 0}, 4 * layer, Inlay(style.trim, Reach::near));
         if (hasShutters) panel({0.6f, 0.05f}, layer, Inlay(accent, Reach::middle));
     }
@@ -107,8 +110,8 @@ private:
     }
 
     /// A board on a bracket, read from along the street.
-    void AddSign() {
-        const Vec3 corner{0.7f - lot.width / 2, groundStorey + 0.2f, 0.25f};
+    void AddSign(float x) {
+        const Vec3 corner{x, groundStorey + 0.2f, 0.25f};
         const Vec3 size = lot.floors > 3 ? Vec3{0.2f, 3.4f, 1} : Vec3{0.12f, 0.9f, 1.1f}, rim{-0.02f, 0.14f, 0.14f};
         builder.Box(corner, corner + size, Fitting(style.trim, Reach::near));
         builder.Sides(corner + rim, corner + size - rim, {random.Pick(style.accents), Finish::glow, Reach::middle});
@@ -120,8 +123,8 @@ private:
         builder.Panel({x - 0.35f, 1.3f}, {x + 0.35f, 2.15f}, 3 * layer, Pane(Reach::near));
     }
 
-    void AddShopFront() {
-        const float half = lot.width / 2 - 0.5f;
+    void AddShopFront(float length) {
+        const float half = length / 2 - 0.5f;
         builder.Panel({-half, 0}, {half, 3.5f}, layer, Inlay(accent * 0.8f, Reach::distant));
         const int bays = Bays(2 * half);
         for (int bay = 0; bay < bays; ++bay) {
@@ -131,7 +134,7 @@ private:
             bay == bays / 2 ? AddShopDoor(x) : AddDisplay(x, reach);
         }
         AddAwning(half);
-        if (!style.tower && random.Chance(0.6f)) AddSign();
+        if (!style.tower && random.Chance(0.6f)) AddSign(0.2f - half);
     }
 
     void AddShopDoor(float x) {
@@ -143,7 +146,8 @@ private:
     void AddDisplay(float x, float reach) {
         const float z = 4 * layer;
         builder.Face({{x - 0.7f, 0.7f, z}, {x - 0.2f, 0.7f, z}, {x + 0.8f, 2.7f, z}, {x + 0.3f, 2.7f, z}},
-                     Inlay(Lerp(lot.lights > 0 ? lampLight : glass, white, 0.35f), Reach::near));
+                     lot.lights > 0 ? Paint{Lerp(lampLight, white, 0.4f), Finish::glow, Reach::near}
+                                    : Inlay(Lerp(glass, white, 0.35f), Reach::near));
         for (float left = x - reach + 0.15f; left < x + reach - 0.6f; left += 0.7f)
             builder.Panel({left, 0.7f}, {left + 0.5f, random.Range(1.f, 1.5f)}, 5 * layer,
                           Inlay(random.Pick(random.Chance(0.5f) ? style.walls : style.accents), Reach::near));
@@ -243,11 +247,11 @@ private:
                 builder.Panel({x - pier, bottom}, {x + pier, top}, 4 * layer, Inlay(wall, Reach::distant));
             }
             for (int floor = firstFloor; floor < endFloor; ++floor) {
-                if (!random.Chance(lot.lights * 1.5f)) continue;
-                const int first = random.Range(0, bays), end = std::min(bays, first + random.Range(1, 4));
+                if (!lighting.Chance(lot.lights * 1.5f)) continue;
+                const int first = lighting.Range(0, bays), end = std::min(bays, first + lighting.Range(1, 4));
                 builder.Panel({first * bay - length / 2, FloorLevel(floor) + spandrel},
                               {end * bay - length / 2, FloorLevel(floor) + storey}, 3 * layer,
-                              {lampLight * random.Range(0.85f, 1.f), Finish::glow});
+                              {lampLight * lighting.Range(0.85f, 1.f), Finish::glow});
             }
         });
         builder.Sides(Low(bottom, grow), High(top, grow), {.color = {}, .finish = Finish::hidden, .hit = Hit::wall});
@@ -258,6 +262,7 @@ private:
     const HouseStyle& style;
     const Lot& lot;
     Random& random;
+    Random lighting = random;  ///< apart, so that a town is the same by day and by night
     const Pose site = builder.frame;
     const float height = FloorLevel(lot.floors);
     const Color wall = random.Pick(style.walls);

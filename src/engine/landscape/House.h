@@ -33,9 +33,10 @@ struct HouseStyle {
 struct Lot {
     float width, depth;
     int floors;
-    float footing;                        ///< how far its walls go below the door
-    float lights;                         ///< the share of its windows that are lit
-    int floorsLeft = 0, floorsRight = 0;  ///< of the neighbours that touch it, seen from the street
+    float footing;                                 ///< how far its walls go below the door
+    float lights;                                  ///< the share of its windows that are lit
+    int floorsLeft = 0, floorsRight = 0;           ///< of the neighbours that touch it, seen from the street
+    bool cornerLeft = false, cornerRight = false;  ///< that side faces a street too
 };
 
 void BuildHouse(SceneryBuilder& builder, const HouseStyle& style, const Lot& lot, Random& random);

@@ -95,8 +95,11 @@ std::vector<Plot> PlotsAlong(Site& site, const Houses& houses, const Polyline& l
     return plots;
 }
 
-/// Windows behind a neighbour's wall are left out.
-void NoteNeighbours(std::vector<Plot>& plots) {
+/// Windows behind a neighbour's wall are left out, and a house at the end of a street shows a second front.
+void NoteNeighbours(std::vector<Plot>& plots, float lineLength) {
+    if (plots.empty()) return;
+    plots.front().lot.cornerRight = plots.front().along < lotSearchStep;
+    plots.back().lot.cornerLeft = plots.back().along + plots.back().lot.width > lineLength - lotSearchStep;
     for (size_t index = 1; index < plots.size(); ++index) {
         Plot &before = plots[index - 1], &after = plots[index];
         if (after.along - before.along > before.lot.width + lotSearchStep) continue;
@@ -134,7 +137,7 @@ void Houses::Describe(Fields& fields) {
 void Houses::Build(Site& site) const {
     for (const Polyline& line : Lines(site.land)) {
         std::vector<Plot> plots = PlotsAlong(site, *this, line);
-        NoteNeighbours(plots);
+        NoteNeighbours(plots, line.Length());
         for (const Plot& plot : plots) {
             site.builder.frame = plot.front;
             BuildHouse(site.builder, *plot.style, plot.lot, site.random);
@@ -150,6 +153,7 @@ void Row::Describe(Fields& fields) {
     FIELD(turn);
     FIELD_IN(chance, 0, 1);
     FIELD(joined);
+    FIELD(last);
 }
 
 void Row::Build(Site& site) const {
@@ -157,7 +161,7 @@ void Row::Build(Site& site) const {
     for (const Polyline& edge : Lines(site.land)) {
         const Polyline line = edge.Shifted(offset);
         const int count = RoundToInt(line.Length() / every);
-        for (int index = 0; index < count; ++index) {
+        for (int index = last ? std::max(count - 1, 0) : 0; index < count; ++index) {
             const Vec2 from = InPlan(line.At(line.Length() * index / count).position);
             const Vec2 to = InPlan(line.At(line.Length() * (index + 1) / count).position);
             const Station station = line.At(line.Length() * (index + 0.5f) / count);
@@ -165,7 +169,7 @@ void Row::Build(Site& site) const {
             const Prop& prop = *props.at(index % props.size());
             if (!Admits(point) || !site.random.Chance(chance)) continue;
             if (byRoad ? site.land.IsClaimed(Region::Circle(point, prop.room))
-                       : site.land.Roads().Near(point).beyondKerb < 0)
+                       : prop.room > 0 && site.land.Roads().Near(point).beyondKerb < 0)
                 continue;
 
             Pose pose{site.land.OnGround(point), Euler(0, YawOf(station.direction) - 90 + turn, 0)};

@@ -54,6 +54,7 @@ struct Row : Frontage {
     float turn = 0;    ///< degrees
     float chance = 1;
     bool joined = false;  ///< pieces as long as `every` in x, which meet end to end: a fence
+    bool last = false;    ///< only the last of each line: a signal before a junction
 };
 
 /// Props strewn over the free, dry ground of a region.

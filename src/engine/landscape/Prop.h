@@ -19,7 +19,7 @@ struct Prop {
     Reach reach = Reach::distant;
     Hit hit = Hit::wall;
     Asset<Model> hull;  ///< what is hit, when that is less than the model: a tree's trunk
-    float room = 1;     ///< the radius of the ground that it takes, metres
+    float room = 1;     ///< the radius of the ground that it takes, metres; 0 for what spans a road
     Vec2 sizes{1};      ///< the least and the greatest scale
     std::vector<Color> tints{white};
 };

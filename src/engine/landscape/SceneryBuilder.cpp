@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::array materialPaths{"materials/plain", "materials/ground", "materials/marking",
                                    "materials/plain", "materials/unlit",  "materials/water"};
-constexpr std::array drawDistances{65.f, 115.f, 200.f, 10000.f};  // metres, by reach
+constexpr std::array drawDistances{65.f, 110.f, 175.f, 10000.f};  // metres, by reach
 
 void AddFace(MeshBuilder& builder, std::initializer_list<Vec3> corners) {
     const Vec3* at = corners.begin();

@@ -12,6 +12,7 @@ constexpr float patchSize = 45;       // metres
 constexpr float strataHeight = 3.5f;  // of the bands of a cliff
 constexpr float openSea = 400;        // how far the water goes on beyond the land's area
 constexpr float boundsHeight = 300;
+constexpr float netDepth = 30;
 
 using Polygon = std::vector<Vec3>;
 
@@ -106,7 +107,8 @@ private:
 Mesh Heightfield(const Terrain& terrain) {
     Mesh mesh;
     for (int z = 0; z <= terrain.Cells().y; ++z)
-        for (int x = 0; x <= terrain.Cells().x; ++x) mesh.vertices.push_back({terrain.Point({x, z})});
+        for (int x = 0; x <= terrain.Cells().x; ++x)
+            mesh.bounds.Include(mesh.vertices.emplace_back(Vertex{terrain.Point({x, z})}).position);
     for (int z = 0; z < terrain.Cells().y; ++z)
         for (int x = 0; x < terrain.Cells().x; ++x)
             for (const Terrain::Triangle& triangle : Terrain::TrianglesOf({x, z}))
@@ -132,12 +134,14 @@ void AddOpenSea(SceneryBuilder& builder, const Sea& sea, const Terrain& terrain)
     builder.Face({at(outer[3]), at(outer[2]), at(outer[1]), at(outer[0])}, {deep.color, Finish::glow});
 }
 
-/// A last fence, behind the cliffs and beyond the water that turn a rider back first.
-void AddEnclosure(SceneryBuilder& builder, const Terrain& terrain) {
+/// A last fence, behind the cliffs and beyond the water that turn a rider back first, and a net under it all.
+void AddEnclosure(SceneryBuilder& builder, const Terrain& terrain, float lowest) {
     const auto corners = Corners(terrain, -1);
     // With high and low swapped in x, the sides face inwards.
     builder.Sides(AtHeight(corners[3], -boundsHeight), AtHeight(corners[1], boundsHeight),
                   {.color = {}, .finish = Finish::hidden, .hit = Hit::wall});
+    const auto at = [&](size_t corner) { return AtHeight(corners[corner], lowest - netDepth); };
+    builder.Floor(at(0), at(1), at(2), at(3), {.color = {}, .finish = Finish::hidden, .hit = Hit::ground});
 }
 
 }  // namespace
@@ -151,7 +155,7 @@ void BuildTerrain(SceneryBuilder& builder, const TerrainPlan& plan, const Terrai
 
     builder.Add(painter.land, {white, Finish::ground});
     builder.AddHit(field, Hit::ground);
-    AddEnclosure(builder, terrain);
+    AddEnclosure(builder, terrain, field.bounds.min.y);
     if (!plan.sea) return;
     builder.Add(painter.water, {white, Finish::water});
     builder.Add(painter.seaBed, {white, Finish::glow, Reach::near});
