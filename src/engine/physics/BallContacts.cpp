@@ -115,12 +115,24 @@ void BallContacts::AddManifold(const Candidate& candidate, float seconds) {
                             normal, GapAfterYielding(*ball, normal, gap, seconds));
     contact.m_positionWorldOnA = onBall;
     contact.m_positionWorldOnB = point;
+    contact.m_appliedImpulse = LastImpulse(candidate);
     manifolds.push_back(dispatcher.getNewManifold(ball, surface));
     manifolds.back()->addManifoldPoint(contact, /*isPredictive=*/true);
 }
 
+float BallContacts::LastImpulse(const Candidate& candidate) const {
+    for (const Support& support : supports)
+        if (support.ball == candidate.ball && support.normal.dot(candidate.normal) > 0.99f) return support.impulse;
+    return 0;
+}
+
 void BallContacts::Release() {
-    for (btPersistentManifold* manifold : manifolds) dispatcher.releaseManifold(manifold);
+    supports.clear();
+    for (btPersistentManifold* manifold : manifolds) {
+        const btManifoldPoint& contact = manifold->getContactPoint(0);
+        supports.push_back({manifold->getBody0(), contact.m_normalWorldOnB, contact.m_appliedImpulse});
+        dispatcher.releaseManifold(manifold);
+    }
     manifolds.clear();
 }
 

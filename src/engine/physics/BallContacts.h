@@ -31,6 +31,14 @@ private:
         bool kept = false;
     };
 
+    /// How hard a contact pushed in the last sub-step, for the solver to start from.
+    struct Support {
+        const btCollisionObject* ball;  ///< only compared
+        btVector3 normal;
+        float impulse;
+    };
+
+    float LastImpulse(const Candidate& candidate) const;
     void CollectMesh(const btRigidBody& ball, const btCollisionObject& mesh);
     void CollectBox(const btRigidBody& ball, const btCollisionObject& box);
     bool IsHidden(const Candidate& candidate, size_t firstOfBall) const;
@@ -39,6 +47,7 @@ private:
     btDispatcher& dispatcher;
     std::vector<Candidate> candidates;
     std::vector<btPersistentManifold*> manifolds;
+    std::vector<Support> supports;
 };
 
 }  // namespace brakvel

@@ -51,17 +51,6 @@ struct OverlapResult : btManifoldResult {
 
 }  // namespace
 
-void SoftRowSolver::convertJoints(btTypedConstraint** constraints, int count, const btContactSolverInfo& info) {
-    btSequentialImpulseConstraintSolver::convertJoints(constraints, count, info);
-    for (int index = 0; index < m_tmpSolverNonContactConstraintPool.size(); ++index) {
-        btSolverConstraint& row = m_tmpSolverNonContactConstraintPool[index];
-        const float share = 1 / (1 + row.m_cfm * row.m_jacDiagABInv);
-        row.m_jacDiagABInv *= share;
-        row.m_rhs *= share;
-        row.m_cfm *= row.m_jacDiagABInv;
-    }
-}
-
 Dynamics::Dynamics(const PhysicsSettings& settings, const Layers& layers)
     : btDiscreteDynamicsWorld(&dispatcher, &broadphase, &solver, &configuration) {
     allowed.fill(allLayers);

@@ -4,6 +4,7 @@
 
 #include "engine/physics/BallContacts.h"
 #include "engine/physics/Occupant.h"
+#include "engine/physics/RowSolver.h"
 #include "engine/scene/Layers.h"
 
 namespace brakvel {
@@ -11,17 +12,12 @@ namespace brakvel {
 class Touches;
 struct PhysicsSettings;
 
-/// Solves a joint row's `cfm` as a true softness. Bullet leaves it out of the row's mass, so soft rows would diverge.
-class SoftRowSolver : public btSequentialImpulseConstraintSolver {
-    void convertJoints(btTypedConstraint** constraints, int count, const btContactSolverInfo& info) override;
-};
-
 /// What Bullet's world is made of; a base of Dynamics so that it is there first.
 struct DynamicsParts {
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
-    SoftRowSolver solver;
+    RowSolver solver;
 };
 
 /// Bullet's world, stepped our way: forces are the caller's business, and only bodies are in its lists.

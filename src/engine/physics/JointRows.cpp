@@ -19,10 +19,10 @@ Vec3 RadiansOf(const Quat& rotation) { return RotationVector(rotation) * Radians
 
 }  // namespace
 
-class JointRows::Constraint : public btTypedConstraint {
+class JointRows::Constraint : public RememberingConstraint {
 public:
     Constraint(JointRows& source, btRigidBody& own, btRigidBody& other)
-        : btTypedConstraint(D6_CONSTRAINT_TYPE, own, other), source(source) {
+        : RememberingConstraint(D6_CONSTRAINT_TYPE, own, other), source(source) {
         feedback.m_appliedForceBodyA.setZero();
         setJointFeedback(&feedback);
     }
@@ -31,7 +31,10 @@ public:
         source.WriteRows();
         info->m_numConstraintRows = static_cast<int>(source.rows.size());
         info->nub = 0;
+        if (impulses.size() != source.rows.size()) impulses.assign(source.rows.size(), 0);
     }
+
+    std::span<float> Impulses() override { return impulses; }
 
     void getInfo2(btConstraintInfo2* info) override {
         int at = 0;
@@ -57,6 +60,7 @@ public:
 
 private:
     JointRows& source;
+    std::vector<float> impulses;
 };
 
 JointRows::JointRows(ConfigurableJoint& joint, Simulation& simulation)
@@ -165,7 +169,8 @@ void JointRows::Restrict(const Row& row, JointMotion motion, float offset, float
     Row stop = row;
     (atHigh ? stop.maxImpulse : stop.minImpulse) = 0;
     if (soft.spring > 0) {
-        if (beyond) Drive(stop, soft, error);
+        if (!beyond) stop.minImpulse = stop.maxImpulse = 0;  // idle, but the rows after it keep their places
+        Drive(stop, soft, error);
     } else if (beyond) {
         Hold(stop, error);
     } else {

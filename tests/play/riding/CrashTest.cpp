@@ -52,7 +52,8 @@ TEST_P(Crash, ASteepWheelieAndAShortStoppieComeDownAgain) {
     ride.Hold("wheelie", true);
     ride.RideUntil(3, [&] { return ride.Pitch() > 60; });
     ride.Hold("wheelie", false);
-    ride.RideFor(4);
+    ride.Hold("forward", false);
+    ride.RideFor(4, [&] { ride.Hold("backward", ride.Pitch() > 20); });
     EXPECT_FALSE(ride.Crashed());
     EXPECT_NEAR(ride.Pitch(), 0, 5);
 

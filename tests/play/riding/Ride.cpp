@@ -85,8 +85,8 @@ void Ride::Jump(float speed, int flips) {
     RideUntil(6, [&] {
         if (Crashed() || !Controller().isAirborne) return true;
         const float lacking = 360 * flips + 10 - ExpectedPitch(0.4f);
-        Hold("forward", lacking > (spinsByItself ? 90 : 25));
-        Hold("backward", lacking < (spinsByItself ? 90 : -25));
+        Hold("forward", lacking > (spinsByItself ? 35 : 25));
+        Hold("backward", lacking < (spinsByItself ? 35 : -25));
         return false;
     });
     Hold("forward", false);
