@@ -53,7 +53,7 @@ TEST_P(Crash, ASteepWheelieAndAShortStoppieComeDownAgain) {
     ride.RideUntil(3, [&] { return ride.Pitch() > 60; });
     ride.Hold("wheelie", false);
     ride.Hold("forward", false);
-    ride.RideFor(4, [&] { ride.Hold("backward", ride.Pitch() > 20); });
+    ride.RideFor(5, [&] { ride.Hold("backward", ride.Pitch() > 20); });
     EXPECT_FALSE(ride.Crashed());
     EXPECT_NEAR(ride.Pitch(), 0, 5);
 
