@@ -4,8 +4,8 @@ namespace brakvel {
 
 namespace {
 
-constexpr float slopeRate = 6;     // per second; it smooths out bumps
-constexpr float leastSpeed = 3;  // m/s; a slower wheel says little about the slope
+constexpr float slopeRate = 6;   // per second; it smooths out bumps
+constexpr float leastSpeed = 3;  // m/s; a slower wheel says little about the way
 
 }  // namespace
 
@@ -16,8 +16,10 @@ void RoadAligned::Describe(Fields& fields) { REQUIRED(wheel); }
 void RoadAligned::OnFrame() {
     const Vec3 heading = Normalized(Cross(GetObject().Parent()->Right(), upAxis));
     const Vec3& velocity = wheel->Velocity();
-    slope = Lerp(slope, velocity.y / std::max(Dot(velocity, heading), leastSpeed), slopeRate * DeltaTime());
-    GetObject().SetRotation(LookRotation(heading + upAxis * slope));
+    const bool rolling = Dot(velocity, heading) > leastSpeed;
+    const Vec3 course = rolling ? Normalized(Horizontal(velocity)) : heading;
+    slope = Lerp(slope, rolling ? velocity.y / Dot(velocity, course) : 0, slopeRate * DeltaTime());
+    GetObject().SetRotation(LookRotation(course + upAxis * slope));
 }
 
 }  // namespace brakvel

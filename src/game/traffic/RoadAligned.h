@@ -4,7 +4,7 @@
 
 namespace brakvel {
 
-/// Keeps its object on a bike's heading and on the slope of its way, however the bike leans or rears.
+/// Keeps its object pointing the way that a bike goes, however the bike leans or rears.
 /// A bot's sensors sit on it; they would see nothing but sky in a wheelie.
 class RoadAligned : public Component {
 public:
