@@ -151,7 +151,7 @@ TEST(Cyclist, GetsOffAndOnOnlyAtRestAndNotTwiceInARow) {
     EXPECT_TRUE(status.onBike && play.OnPeg("Left"));
 }
 
-TEST_P(BothTypes, TheButtonsStrikeSixDifferentPosesThatEndWithTheWheelie) {
+TEST_P(EveryBike, TheButtonsStrikeSixDifferentPosesThatEndWithTheWheelie) {
     RiderPlay play(GetParam());
     play.Down("forward");
     play.Step(2);
@@ -173,6 +173,8 @@ TEST_P(BothTypes, TheButtonsStrikeSixDifferentPosesThatEndWithTheWheelie) {
             EXPECT_GT(furthest, 0.4f) << "pose " << skill;
         }
         EXPECT_EQ(play.OnGrip("Right"), skill != 5) << "pose " << skill;
+        const bool standsOnSeat = Gap(play.Hub().GetObject(), "LeftFoot", "Seat") < standingGap;
+        EXPECT_TRUE(skill == 4 || skill == 6 ? standsOnSeat : play.OnPeg("Right")) << "pose " << skill;
         seen.push_back(limbs());
     }
 
