@@ -25,8 +25,10 @@ void ExpectTumblesLikeABody(RiderPlay& play, float launchSpeed) {
     };
     EXPECT_LT(Distance(ragdoll.Position(), play.Part("mixamorig:Hips").Position()), 0.7f);
 
-    for (int frame = 0; frame < 6 * 60; ++frame) {
+    for (int frame = 0, stillFrames = 0; stillFrames < 60; ++frame) {
+        ASSERT_LT(frame, 10 * 60) << "it never lies still";
         play.Step();
+        stillFrames = FastestPart(ragdoll) < 0.03f ? stillFrames + 1 : 0;
         ASSERT_LT(FastestPart(ragdoll), 1.5f * launchSpeed + 8) << "it explodes in frame " << frame;
         ASSERT_NEAR(span("LeftThigh", "LeftShin"), 0.42f, 0.06f) << "frame " << frame;
         ASSERT_NEAR(span("RightArm", "RightForeArm"), 0.29f, 0.06f) << "frame " << frame;
@@ -34,10 +36,6 @@ void ExpectTumblesLikeABody(RiderPlay& play, float launchSpeed) {
     }
     EXPECT_FALSE(play.Part("Geometry").IsActive());
     EXPECT_LT(ragdoll.Position().y, 0.3f);
-    for (int frame = 0; frame < 30; ++frame) {
-        play.Step();
-        ASSERT_LT(FastestPart(ragdoll), 0.05f) << "it jitters";
-    }
 }
 
 class Ragdoll : public testing::TestWithParam<int> {};
@@ -48,6 +46,7 @@ TEST_P(Ragdoll, TumblesFromTheWall) {
     play.Place({-200, 0, 135}, 0, 16);
     play.Down("forward");
     ExpectTumblesLikeABody(play, 16);
+    EXPECT_GT(std::abs(play.Hub().Status().instantiatedRagdoll->Position().x + 200), 0.5f) << "it is thrown clear";
 }
 
 TEST_P(Ragdoll, TumblesFromAWheelieThatGoesOver) {

@@ -1,5 +1,6 @@
 #include "RiderPlay.h"
 #include "engine/animation/Animator.h"
+#include "game/bicycle/BicycleController.h"
 #include "game/bicycle/ProceduralIKHandler.h"
 
 namespace brakvel {
@@ -123,6 +124,25 @@ TEST(Cyclist, PedalsAndSways) {
     EXPECT_GT(foot.Size().y, 0.28f);
     EXPECT_GT(head.Size().x, 0.01f);
     EXPECT_LT(head.Size().x, 0.2f);
+}
+
+TEST(Cyclist, FidgetsBackToRestAndRisesWithABunnyHop) {
+    RiderPlay play(bicycle);
+    auto& body = *play.Hub().riderNow->Get<KelvoScripts::ProceduralIKHandler>();
+    for (int change = 0; change < 4; ++change) {
+        const int before = body.returnToOrg;
+        ASSERT_TRUE(play.Until([&] { return body.returnToOrg != before; }, 1.15f));
+        EXPECT_EQ(body.perlinNoise == 0, before % 2 == 0);
+    }
+
+    const float seated = body.hipIKTarget->LocalPosition().y;
+    play.Hub().controller->bunnyHopInputState = -1;
+    play.Step();
+    play.Hub().controller->bunnyHopInputState = 0;
+    play.Step(0.14f);
+    EXPECT_NEAR(body.hipIKTarget->LocalPosition().y, seated + 0.2f, 0.03f);
+    play.Step(1);
+    EXPECT_NEAR(body.hipIKTarget->LocalPosition().y, seated, 0.02f);
 }
 
 TEST(Cyclist, GetsOffAndOnOnlyAtRestAndNotTwiceInARow) {
