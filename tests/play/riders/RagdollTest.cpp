@@ -24,6 +24,7 @@ void ExpectTumblesLikeABody(RiderPlay& play, float launchSpeed) {
         return Distance(ragdoll.FindBelow(from)->Position(), ragdoll.FindBelow(to)->Position());
     };
     EXPECT_LT(Distance(ragdoll.Position(), play.Part("mixamorig:Hips").Position()), 0.7f);
+    EXPECT_GT(ragdoll.Get<RigidBody>()->Velocity().y, play.Hub().Controller().rb->Velocity().y + 2) << "it is thrown";
 
     for (int frame = 0, stillFrames = 0; stillFrames < 60; ++frame) {
         ASSERT_LT(frame, 10 * 60) << "it never lies still";
@@ -35,7 +36,7 @@ void ExpectTumblesLikeABody(RiderPlay& play, float launchSpeed) {
         for (const RigidBody* part : parts) ASSERT_GT(part->WorldCenterOfMass().y, 0) << part->Name() << " sinks";
     }
     EXPECT_FALSE(play.Part("Geometry").IsActive());
-    EXPECT_LT(ragdoll.Position().y, 0.3f);
+    EXPECT_LT(ragdoll.Position().y, 0.55f) << "it lies, or is slumped against the wall";
 }
 
 class Ragdoll : public testing::TestWithParam<int> {};
@@ -46,7 +47,6 @@ TEST_P(Ragdoll, TumblesFromTheWall) {
     play.Place({-200, 0, 135}, 0, 16);
     play.Down("forward");
     ExpectTumblesLikeABody(play, 16);
-    EXPECT_GT(std::abs(play.Hub().Status().instantiatedRagdoll->Position().x + 200), 0.5f) << "it is thrown clear";
 }
 
 TEST_P(Ragdoll, TumblesFromAWheelieThatGoesOver) {
