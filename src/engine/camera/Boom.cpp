@@ -54,7 +54,8 @@ void Boom::Place(Shot& shot, const VirtualCamera& camera, const Orbit& orbit, fl
 
     // The shorter the arm, the less it can afford to look past its subject.
     const float room = Clamp01(Length(Horizontal(shot.position - centre)) / orbit.radius) * Clamp01(1 - gap / 2);
-    const Vec3 lead = (ahead + upAxis * (0.6f * slope.value)) * lookAhead + camera.lookOffset;
+    const float fromBehind = Clamp01(std::cos(Radians(bias)));
+    const Vec3 lead = (ahead + upAxis * (0.6f * slope.value)) * lookAhead * fromBehind + camera.lookOffset;
     shot.rotation = LookRotation(subject + shift + lead * room - shot.position);
     shot.fieldOfView += fastWidening * pace.value;
 }

@@ -13,6 +13,7 @@ void BikeCameraRig::Describe(Fields& fields) {
     REQUIRED(brain);
     REQUIRED(camF);
     REQUIRED(cam);
+    FIELD(camPar);
     FIELD(stuntCamera);
     FIELD(layer);
     FIELD(everything);

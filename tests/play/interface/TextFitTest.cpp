@@ -35,7 +35,7 @@ std::set<std::string> Overflows(Play& play, CodeLocalization language) {
 
 TEST(TextFit, NoTextOverflowsInAnyLanguageOrOnAnyShapeOfScreen) {
     for (const char* scene :
-         {"Loading", "Gara", "ProvingGround", "DemoPathFinding", "DemoTargetFollow", "DemoTurnRadius"}) {
+         {"Loading", "Gara", "ProvingGround", "DemoPathFinding", "DemoTargetFollow", "DemoTurnRadius", "DemoCameras"}) {
         Play play({.scene = scene, .preferences = {"Money=99999999.0"}});
         play.Step(0.5f);
         for (const auto language : languages)
