@@ -37,7 +37,7 @@ void CommandLine::Add(const std::string& name, std::string& value, const std::st
 }
 
 void CommandLine::Add(const std::string& name, std::vector<std::string>& values, const std::string& help) {
-    parser->add_option(name, values, help)->allow_extra_args(false);
+    parser->add_option(name, values, help);
 }
 
 void CommandLine::Add(const std::string& name, uint64_t& value, const std::string& help) {

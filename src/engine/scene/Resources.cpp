@@ -102,6 +102,19 @@ void Resources::DropUnused() {
     while (std::erase_if(cache->assets, unused) > 0) continue;  // one asset may have held another
 }
 
+std::vector<std::string> Resources::FilesRead() const {
+    std::vector<std::string> paths;
+    for (const auto& [path, data] : cache->files) paths.push_back(path);
+    return paths;
+}
+
+std::vector<std::string> Resources::LoadedPaths(const std::type_info& type) const {
+    std::vector<std::string> paths;
+    for (const auto& [key, entry] : cache->assets)
+        if (key.second == type) paths.push_back(key.first);
+    return paths;
+}
+
 Color Resources::ReadColor(const Json& value) {
     if (value.IsList())
         return {value[0].AsFloat(), value[1].AsFloat(), value[2].AsFloat(),

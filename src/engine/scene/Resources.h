@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/core/Json.h"
@@ -47,6 +48,10 @@ public:
         return pathOrData.IsString() ? Load<T>(ExistingPath(pathOrData)) : MakeAsset<T>(Extended(pathOrData), *this);
     }
     void DropUnused();
+
+    /// The files read so far, and the paths of the loaded assets of one type.
+    std::vector<std::string> FilesRead() const;
+    std::vector<std::string> LoadedPaths(const std::type_info& type) const;
 
     /// From "#rrggbb", "#rrggbbaa", a name in config/palette, "name/0.5" for an alpha, or `[r, g, b, a]`.
     Color ReadColor(const Json& value);

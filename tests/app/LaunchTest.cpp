@@ -1,0 +1,90 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/Format.h"
+#include "engine/core/Json.h"
+#include "support/Process.h"
+#include "support/TemporaryFolder.h"
+
+namespace brakvel {
+namespace {
+
+using testing::HasSubstr;
+
+class LaunchTest : public testing::Test {
+protected:
+    std::vector<std::string> Drive(const std::string& scene) const {
+        return {BuiltProgram("brakvel-drive"), "--data-dir", folder.Path(), "--scene", scene, "--pref", "Tut=1"};
+    }
+    std::string ErrorFile() const { return folder.Path() + "/errors"; }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(LaunchTest, WhatCannotStartSaysWhyInOneLine) {
+    const std::pair<std::vector<std::string>, const char*> cases[] = {
+        {{"--frobnicate"}, "--frobnicate"},
+        {{"--size", "wide"}, "WIDTHxHEIGHT"},
+        {{"--scene", "Moon"}, "there is no scene \"Moon\""},
+        {{"--services", folder.Path() + "/absent.json"}, "does not exist"},
+        {{"--services", folder.Write("broken.json", "{")}, "broken.json:1: "},
+        {{}, "there is no display"},
+    };
+    for (const auto& [options, reason] : cases) {
+        std::vector<std::string> command{"env",
+                                         "-u",
+                                         "DISPLAY",
+                                         "-u",
+                                         "WAYLAND_DISPLAY",
+                                         "-u",
+                                         "SDL_VIDEODRIVER",
+                                         BuiltProgram("brakvel"),
+                                         "--data-dir",
+                                         folder.Path()};
+        command.insert(command.end(), options.begin(), options.end());
+        const auto [exitCode, output] = Process(command).Finish();
+        EXPECT_GT(exitCode, 0) << reason;
+        EXPECT_THAT(output, HasSubstr(reason));
+        EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
+    }
+}
+
+TEST_F(LaunchTest, ASecondGameOnTheSameSaveIsRefused) {
+    Process first(Drive("ProvingGround"), ErrorFile());
+    first.Send("state\n");
+    ASSERT_THAT(first.ReadLine(), HasSubstr("ProvingGround"));
+    const auto [exitCode, output] = Process(Drive("ProvingGround")).Finish();
+    EXPECT_EQ(exitCode, 1);
+    EXPECT_THAT(output, HasSubstr("another game is already using"));
+    EXPECT_EQ(first.Finish().exitCode, 0);
+}
+
+TEST_F(LaunchTest, TheDriverAnswersABadCommandAndGoesOn) {
+    Process driver(Drive("ProvingGround"), ErrorFile());
+    for (const char* command :
+         {"dance", "step", "step -1", "step nan", "step 1 paint", "tap nothing", "key Banana down", "get Money",
+          "get Money.secret", "find Unicorn", "place 1 2", "shot /no/such/folder/a.png"}) {
+        driver.Send(Format("{}\n", command));
+        EXPECT_THAT(driver.ReadLine(), testing::StartsWith(R"({"ok":false,"error":)")) << command;
+    }
+    driver.Send("step 0.5\n");
+    EXPECT_EQ(Json::Parse(driver.ReadLine(), "answer")["frames"], Json(30));
+    EXPECT_EQ(driver.Finish().exitCode, 0);
+}
+
+TEST_F(LaunchTest, TheSameSeedAndInputGiveTheSameRun) {
+    const auto run = [&](const char* seed) {
+        const TemporaryFolder save;
+        Process driver({BuiltProgram("brakvel-drive"), "--data-dir", save.Path(), "--scene", "Free 1", "--pref",
+                        "Tut=1", "--seed", seed},
+                       ErrorFile());
+        driver.Send("step 20\ndown forward\nstep 3\nkey Space down\nstep 6\nstate\nfind RigidBody\n");
+        const std::string output = driver.Finish().output;
+        return output.substr(output.find("\"scene\""));
+    };
+    const std::string first = run("7");
+    EXPECT_EQ(run("7"), first);
+    EXPECT_NE(run("8"), first);
+}
+
+}  // namespace
+}  // namespace brakvel
