@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Folders.h"
 #include "engine/storage/Preferences.h"
+#include "game/ads/AdsManager.h"
 #include "game/launch/InitRemotePimAds.h"
 #include "services/local/LocalServices.h"
 
@@ -43,6 +44,7 @@ void Game::StartServicesAtOnce() {
     InitRemotePimAds& services = *world.FindFirst<InitRemotePimAds>();
     const Task startUp = services.Start(services.Init());
     for (int frame = 0; frame < longestStartUp && startUp.IsRunning(); ++frame) world.Frame(1.f / 60);
+    AdsManager::instance->ShowFirstBanner();  // in the loading screen's stead
 }
 
 }  // namespace brakvel

@@ -1,7 +1,10 @@
+#include "engine/storage/Preferences.h"
 #include "game/ads/AdsControl.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/NativeAdmobManager.h"
 #include "game/launch/RemoteConfigController.h"
+#include "game/run/Money.h"
+#include "support/Play.h"
 #include "support/ServicesWorld.h"
 
 namespace brakvel {
@@ -15,6 +18,9 @@ constexpr const char* mediation = R"({"TypeMediation": 0, "TypeOpenAds": 1, "IdF
 constexpr const char* placements =
     R"({"ConfigBanner": {"IsShow": true}, "StructAds": {"btnReset": {"IsShow": true, "TimeShow": 0}}})";
 constexpr const char* native = R"({"IsEnable": true, "TimeDestroy": 0, "ListId": ["x", "y"]})";
+constexpr const char* money = R"({"startMoney": 500, "bikesMoney": [1], "firstDayMoney": 100, "unlockMapMoney": 50})";
+constexpr const char* bikes = R"({"BikeList": [{"Name": "Comet", "Speed": 1, "Des": "Fast", "price": 10, "isRW": false},
+    {"Name": "Zipper", "price": 20, "isDefault": true}]})";
 
 /// Puts odd values in place of some, at any depth.
 Json WithOddValues(const Json& sound, Random& random) {
@@ -70,6 +76,24 @@ TEST(FaultyRecords, NeverBreakTheAdLayerWhichRecoversWithASoundOne) {
     facade.ReInitMediation();
     s.Run(1);
     EXPECT_TRUE(facade.CheckRW());
+}
+
+TEST(FaultyRecords, NeverBreakTheGarageOrTheBalance) {
+    Play play({.scene = "Gara"});
+    Random random(11);
+    for (int round = 0; round < 40; ++round) {
+        RemoteConfigController& remote = *RemoteConfigController::instance;
+        remote.money_values = Spoiled(money, random);
+        remote.dataBike = Spoiled(bikes, random);
+        SCOPED_TRACE(remote.money_values.substr(0, 200) + remote.dataBike.substr(0, 300));
+        for (const char* key : {"Money", "FIRST_PLAY_DATE_KEY"}) play.GetWorld().Use<Preferences>().Delete(key);
+        play.GetWorld().scenes.Open("Gara");
+        play.Step(0.3f);
+        play.Tap("claim");
+        play.Tap("nextBike");
+        const float balance = Money::instance->money;
+        ASSERT_TRUE(std::isfinite(balance) && balance >= 0) << balance;
+    }
 }
 
 }  // namespace brakvel
