@@ -66,7 +66,7 @@ TEST_P(AdButtons, WithNoFillOrNoNetworkThePlayerIsToldAndPlaysOn) {
         Play play(Returning("Gara", Services(Format(R"({{"online": {}, "ads": {{"fill": {}}}}})", online, !online))));
         play.Step(2);
         play.Tap("addMoney");
-        EXPECT_TRUE(play.Shows("No ad available"));
+        EXPECT_TRUE(play.Shows("no ad available"));
         EXPECT_THAT(EventsNamed(play, "ads_status"), testing::ElementsAre(Status("rwAddMoney", "rw", false, online)));
         play.TapWhenReady("closeNoAd");
 
