@@ -1,4 +1,5 @@
 #include "ServicesPlay.h"
+#include "game/localization/LocalizationManager.h"
 
 namespace brakvel {
 
@@ -75,8 +76,7 @@ TEST(LoadingScreen, OnlyTheFirstStartOfTheLoadCounts) {
     play.Step(0.7f);
     play.Tap("LoadingManager.ChooseSpain");
     ASSERT_TRUE(Reaches(play, "Gara", 0.5f));
-    play.Step();
-    EXPECT_TRUE(play.Shows("Garaje"));
+    EXPECT_EQ(LocalizationManager::code, CodeLocalization::es);
     EXPECT_THAT(EventsNamed(play, "espanol"), testing::ElementsAre(R"({"espanol":1})"));
     EXPECT_EQ(play.log.Count("showbanner"), 1);
 }
