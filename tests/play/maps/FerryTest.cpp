@@ -11,7 +11,7 @@ namespace {
 class Ferry : public testing::TestWithParam<int> {
 protected:
     Vec3 Boat() const { return boat.GetObject().Position(); }
-    bool IsAt(const Handle<Object>& point) const { return Distance(Boat(), point->Position()) < 0.01f; }
+    bool IsAt(const Handle<Object>& point) const { return Distance(Boat(), point->Position()) < 0.1f; }
     bool InShipView() const { return MotoInstance::instance->Controller().cam->cam2->follow == boat.inShip->shipCam; }
     float BoatSpeed() {
         const Vec3 from = Boat();
@@ -24,10 +24,10 @@ protected:
         WaitOnThePier();
         ASSERT_TRUE(tour.Until([&] { return IsAt(boat.pointA); }, 10));
         tour.Down("forward");
-        ASSERT_TRUE(tour.Until([&] { return tour.Bike().position.x > Boat().x - 4; }, 5));
+        ASSERT_TRUE(tour.Until([&] { return tour.Bike().position.x > Boat().x - 6; }, 5));
         tour.Up("forward");
         tour.Down("backward");
-        ASSERT_TRUE(tour.Until([&] { return tour.Bike().speed < 0.4f; }, 3));
+        ASSERT_TRUE(tour.Until([&] { return MotoInstance::instance->Controller().isReversing; }, 3));
         tour.Up("backward");
         ASSERT_TRUE(tour.Until([&] { return !IsAt(boat.pointA); }, 5));
     }

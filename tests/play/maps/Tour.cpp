@@ -39,7 +39,7 @@ void Tour::Visit(const Object& object) {
 void Tour::GoHome() { Visit(*GameManager::Instance->posSpawn); }
 
 void Tour::ResetRun() {
-    if (!RunEnded()) TapWhenReady("UiManager.OpenPopupPause");
+    if (!RunEnded()) TapWhenReady("UiManager.ShowPause");
     TapWhenReady("UiManager.ResetBtn");
     Step(0.5f);
 }
