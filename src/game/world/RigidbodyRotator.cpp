@@ -19,7 +19,9 @@ void RigidbodyRotator::Describe(Fields& fields) {
 void RigidbodyRotator::OnPhysicsStep() {
     dr = Euler(velocity * gearing * DeltaTime());
     Object& body = rb->GetObject();
-    body.SetRotation(glm::normalize(body.Rotation() * dr));
+    const Quat before = body.Rotation();
+    body.SetRotation(glm::normalize(before * dr));
+    body.NoteStepMotion(body.Position(), before);
 }
 
 }  // namespace brakvel

@@ -1,5 +1,4 @@
 #include "game/world/MapBuilding.h"
-
 #include "support/TestWorld.h"
 
 namespace brakvel {

@@ -70,7 +70,8 @@ TEST(CheckPoints, OnlyThePlayerCanSetOffTheChestAtTheEnd) {
     World& world = tour.GetWorld();
     const Object& goal = *world.FindNamed("Goal");
     for (const char* layer : {"ai", "police", "ragdoll", "scenery"}) {
-        const Json ball = Json::Parse(Format(R"({{"layer": "{}", "RigidBody": {{}}, "SphereCollider": {{}}}})", layer), "test");
+        const Json ball =
+            Json::Parse(Format(R"({{"layer": "{}", "RigidBody": {{}}, "SphereCollider": {{}}}})", layer), "test");
         world.Instantiate(*Template::Load(ball, world.resources), {.position = goal.Position() + upAxis});
         tour.Step(0.2f);
         EXPECT_FALSE(goal.Get<Chest>()->isRespawning) << layer;

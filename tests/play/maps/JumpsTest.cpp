@@ -1,0 +1,39 @@
+#include "Tour.h"
+#include "game/riding/BikeController.h"
+#include "game/run/MotoInstance.h"
+
+namespace brakvel {
+namespace {
+
+TEST(Ramps, EveryOneIsRiddenOnToAndLandedAtSpeed) {
+    constexpr float speed = 20;
+    for (const char* map : {"Free 1", "City", "Dirt", "Free"}) {
+        Tour tour(map);
+        for (const Ramp& ramp : tour.Land().ramps) {
+            const Vec2 ahead = HeadingOf(ramp.yaw);
+            tour.StartAt(ramp.at - ahead * 8.f, ramp.yaw, speed);
+            const BikeController& bike = MotoInstance::instance->Controller();
+            const auto isPast = [&] {
+                tour.Hold("forward", !bike.isAirborne && bike.currentSpeed < speed);
+                const float gone = glm::dot(InPlan(bike.GetObject().Position()) - ramp.at, ahead);
+                return gone > ramp.style->profile.back().along + 25 && !bike.isAirborne;
+            };
+            ASSERT_TRUE(tour.Until(isPast, 15)) << map << " at " << Write(ramp.at).Dump();
+            ASSERT_FALSE(tour.RunEnded()) << map << " at " << Write(ramp.at).Dump();
+        }
+    }
+}
+
+TEST(BouncePads, LaunchAMotorbikeSlowOrFast) {
+    Tour tour("Free");
+    const Vec3 pad = tour.GetWorld().FindNamed("Pad")->Position();
+    for (const float speed : {6.f, 22.f}) {
+        tour.Place(pad - forwardAxis * 8.f, 0, speed);
+        EXPECT_TRUE(tour.Until([&] { return tour.Bike().position.y > pad.y + 1; }, 3)) << speed;
+        tour.Step(2);
+        EXPECT_FALSE(tour.RunEnded()) << speed;
+    }
+}
+
+}  // namespace
+}  // namespace brakvel
