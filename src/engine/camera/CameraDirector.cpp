@@ -33,6 +33,7 @@ void CameraDirector::OnDisable() { std::erase(Use<CameraSystem>().directors, thi
 void CameraDirector::Direct(VirtualCamera& foremost) {
     const bool cut = live.Get() != &foremost && HandOver(foremost);
     Shot shot = foremost.Compose(Elapsed(updateTiming), cut);
+    if (outgoing && !outgoing->HasSubject()) outgoing = nullptr;  // as after a respawn, perhaps far away
     if (outgoing) {
         blendProgress += Elapsed(blendTiming) / blendTime;
         shot = Between(outgoing->Compose(Elapsed(updateTiming), false), shot,
@@ -45,8 +46,7 @@ void CameraDirector::Direct(VirtualCamera& foremost) {
 /// True when the next camera has been idle, and so must begin afresh.
 bool CameraDirector::HandOver(VirtualCamera& next) {
     const bool turnsBack = outgoing.Get() == &next;
-    // There is no way to blend from a camera that has lost its subject, as after a respawn.
-    const bool blends = live && live->HasSubject() && !live->cutsIn && !next.cutsIn && blendTime > 0;
+    const bool blends = live && !live->cutsIn && !next.cutsIn && blendTime > 0;
     outgoing = blends ? live : nullptr;
     blendProgress = turnsBack ? 1 - blendProgress : 0;
     live = next;
