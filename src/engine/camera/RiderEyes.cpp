@@ -10,6 +10,7 @@ void RiderEyes::Describe(Fields& fields) {
     FIELD_IN(steadiness, 0, 1);
     FIELD(downcast);
     FIELD(offset);
+    FIELD(craning);
 }
 
 void RiderEyes::Place(Shot& shot, const VirtualCamera& camera, float, bool) {
@@ -23,7 +24,8 @@ void RiderEyes::Place(Shot& shot, const VirtualCamera& camera, float, bool) {
     const Vec3 up = facing * upAxis;
     const Quat levelling = Slerp(noRotation, FromToRotation(up, upAxis), steadiness * Clamp01(up.y + 0.6f));
     shot.rotation = levelling * facing * AngleAxis(downcast, rightAxis);
-    shot.position = eyes.position + shot.rotation * offset;
+    const float noseUp = InverseLerp(0, 0.6f, (facing * forwardAxis).y);
+    shot.position = eyes.position + shot.rotation * (offset + upAxis * (craning * noseUp));
 }
 
 }  // namespace brakvel

@@ -14,6 +14,7 @@ public:
     float steadiness = 0.6f;  ///< the share of pitch and roll that is taken out again
     float downcast = 0;       ///< degrees that it looks below the target
     Vec3 offset{0};           ///< metres from the followed object, in the shot's own axes
+    float craning = 0;        ///< metres that it rises to see over a lifted nose
 };
 
 }  // namespace brakvel

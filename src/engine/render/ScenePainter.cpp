@@ -4,6 +4,15 @@
 
 namespace brakvel {
 
+namespace {
+
+constexpr std::array distanceBands{10.f, 45.f, 110.f};  ///< metres
+/// A software rasteriser starts on the pixels only at a flush. Flushing as we go lets its threads fill the near, large
+/// triangles while this one still transforms the far, small ones.
+constexpr int trianglesPerFlush = 6000;
+
+}  // namespace
+
 void ScenePainter::Prepare(const DrawList& list) {
     meshes.Sweep();
     textures.Sweep();
@@ -13,9 +22,10 @@ void ScenePainter::Prepare(const DrawList& list) {
 
 DrawStats ScenePainter::PaintSolids(const DrawList& list, const Pass& pass, LayerMask mask) {
     Gather(list, pass, mask, true);
-    // The dearest pixels come last, when most of them are hidden; among equals the nearest come first.
+    // From near to far in bands. In each the ground, which has a texture, comes last, when much of it is hidden.
     const auto order = [](const Job& job) {
-        return std::tuple(job.features & SurfaceProgram::textured, ~job.features, job.distance);
+        const auto band = std::ranges::upper_bound(distanceBands, job.distance);
+        return std::tuple(band, job.features & SurfaceProgram::textured, ~job.features, job.distance);
     };
     std::ranges::stable_sort(jobs, {}, order);
     return Work(list, pass);
@@ -49,7 +59,7 @@ unsigned ScenePainter::FeaturesOf(const DrawItem& item, const Pass& pass) const 
     const Material& material = *item.material;
     unsigned features = 0;
     if (pass.shadows && item.receivesShadow && !material.unlit)
-        features |= SurfaceProgram::shadowed | (softShadows ? SurfaceProgram::softShadowed : 0u);
+        features |= SurfaceProgram::shadowed | (realGpu ? SurfaceProgram::softShadowed : 0u);
     if (material.gloss > 0 || material.metal > 0) features |= SurfaceProgram::glossy;
     if (material.texture) features |= SurfaceProgram::textured;
     if (item.boneCount > 0) features |= SurfaceProgram::skinned;
@@ -71,6 +81,7 @@ DrawStats ScenePainter::Work(const DrawList& list, const Pass& pass) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     DrawStats stats;
+    int flushed = 0;
     const SurfaceProgram* inUse = nullptr;
     for (const auto& [item, features, distance] : jobs) {
         const SurfaceProgram& program = programs.try_emplace(features, features).first->second;
@@ -86,6 +97,10 @@ DrawStats ScenePainter::Work(const DrawList& list, const Pass& pass) {
             SetState(*item->material);
         }
         stats += meshes.Paint(*item, pass.view, list.eye.position);
+        if (!realGpu && stats.triangles > flushed + trianglesPerFlush) {
+            glFlush();
+            flushed = stats.triangles;
+        }
     }
     glDepthMask(GL_TRUE);
     for (const GLenum capability : {GL_DEPTH_TEST, GL_CULL_FACE, GL_BLEND, GL_POLYGON_OFFSET_FILL})

@@ -10,7 +10,7 @@ namespace brakvel {
 /// Draws lists of items into the bound framebuffer.
 class ScenePainter {
 public:
-    explicit ScenePainter(bool softShadows) : softShadows(softShadows) {}
+    explicit ScenePainter(bool realGpu) : realGpu(realGpu) {}
 
     /// Lets go of what died, and uploads what is new, so that nothing stalls when it first comes into view.
     void Prepare(const DrawList& list);
@@ -35,7 +35,7 @@ private:
     DrawStats Work(const DrawList& list, const Pass& pass);
     void SetState(const Material& material);
 
-    bool softShadows;
+    bool realGpu;
     MeshPainter meshes;
     gl::TextureCache textures;
     std::map<unsigned, SurfaceProgram> programs;

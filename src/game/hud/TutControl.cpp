@@ -48,6 +48,7 @@ void TutControl::Describe(Fields& fields) {
     STATE(isDoneFWheelie);
     STATE(angleLowDuration);
     STATE(angleHighDuration);
+    OPERATION(Init);
     OPERATION(HideTut5);
     OPERATION(HideTutHome);
 }

@@ -113,9 +113,9 @@ TEST(DemoCameras, TheBicyclePlaysItsRideWithAHopAndEachButtonGivesItsView) {
         play.Tap(button);
         EXPECT_EQ(Camera::Main(world)->GetObject().Root().Name(), seer);
     }
-    play.Step(0.5f);
+    play.Step(2);
     EXPECT_LT(Distance(Camera::Main(world)->GetObject().Position(), world.FindNamed("Motorbike")->Position()), 6);
-    EXPECT_LT(play.Get("MotoCamera.speedAngle").AsFloat(), 90);
+    EXPECT_LT(play.Get("MotoCamera.speedAngle").AsFloat(), 88);
 }
 
 }  // namespace
