@@ -162,7 +162,7 @@ private:
         };
         addCloth(-half, half, 0, Fitting(accent, Reach::middle));
         builder.Face({{-half, top, 0}, {half, top, 0}, {half, hem, out}, {-half, hem, out}},
-                     Inlay(accent * 0.8f, Reach::near));
+                     Fitting(accent * 0.8f, Reach::middle));
         if (style.tower) return;
         const int stripes = static_cast<int>(half * 1.3f) * 2 + 1;
         for (int stripe = 1; stripe < stripes; stripe += 2)

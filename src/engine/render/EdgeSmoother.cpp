@@ -8,12 +8,19 @@ namespace brakvel {
 
 namespace {
 
+static_assert(std::endian::native == std::endian::little, "pixels and marks are read several bytes at a time");
+
 constexpr uint8_t rowEdge = 1, columnEdge = 2;
 constexpr uint8_t faintestEdge = 12;  ///< in levels of brightness
 constexpr size_t block = 16;          ///< pixels; loops of a fixed length become vector instructions
 
 void MeasureBlock(const Texture::Pixel* __restrict pixels, uint8_t* __restrict brightness) {
-    for (size_t x = 0; x < block; ++x) brightness[x] = (3 * pixels[x][0] + 4 * pixels[x][1] + pixels[x][2]) >> 3;
+    std::array<uint32_t, block> words;
+    std::memcpy(words.data(), pixels, sizeof words);
+    for (size_t x = 0; x < block; ++x) {
+        const auto redAndGreen = static_cast<uint16_t>(words[x]);  // blue adds little to what the eye sees
+        brightness[x] = ((redAndGreen & 0xff) + (redAndGreen >> 8)) >> 1;
+    }
 }
 
 void MarkBlock(const uint8_t* __restrict row, const uint8_t* __restrict nextRow, uint8_t* __restrict marks) {
@@ -53,7 +60,6 @@ void EdgeSmoother::Smooth(Texture& image) {
         std::memcpy(&eight, &marks[index], sizeof eight);
         return eight;
     };
-    static_assert(std::endian::native == std::endian::little);
     for (ptrdiff_t index = width; index < width * (image.height - 1); index += 8) {
         const uint64_t here = eightAt(index);
         if (here == 0) continue;

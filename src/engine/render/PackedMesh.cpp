@@ -58,28 +58,43 @@ bool Survives(const Triangle& triangle, const Welding& welding) {
     return cell[a] != cell[b] && cell[b] != cell[c] && cell[c] != cell[a];
 }
 
-/// Vertices are stored in the order of their first use, so that a cluster's lie together.
-void AddLevel(PackedMesh& packed, const Mesh& mesh, const std::vector<Cluster>& clusters, const Welding* welding,
-              float error) {
-    constexpr uint32_t unplaced = ~0u;
-    std::vector<uint32_t> placeOf(mesh.vertices.size(), unplaced);
-    PackedMesh::Level level{error, {static_cast<uint32_t>(packed.indices.size())}};
-    for (const Cluster& cluster : clusters) {
-        for (const Triangle& triangle : cluster) {
-            if (welding && !Survives(triangle, *welding)) continue;
-            for (const uint32_t corner : triangle.corners) {
-                if (placeOf[corner] == unplaced) {
-                    placeOf[corner] = static_cast<uint32_t>(packed.vertices.size());
-                    packed.vertices.push_back(Pack(mesh, corner));
-                    if (welding) packed.vertices.back().position = welding->centres[welding->cellOf[corner]];
-                }
-                packed.indices.push_back(placeOf[corner]);
+/// Adds levels to a packed mesh. Vertices are stored in the order of their first use, so that a cluster's lie
+/// together, and a level shares with the one before it those that it does not move.
+class LevelWriter {
+public:
+    LevelWriter(PackedMesh& packed, const Mesh& mesh)
+        : packed(packed), mesh(mesh), placeOf(mesh.vertices.size(), unplaced) {}
+
+    void Add(const std::vector<Cluster>& clusters, const Welding* welding, float error) {
+        PackedMesh::Level level{error, {static_cast<uint32_t>(packed.indices.size())}};
+        for (const Cluster& cluster : clusters) {
+            for (const Triangle& triangle : cluster) {
+                if (welding && !Survives(triangle, *welding)) continue;
+                for (const uint32_t corner : triangle.corners)
+                    AddCorner(corner,
+                              welding ? welding->centres[welding->cellOf[corner]] : mesh.vertices[corner].position);
             }
+            level.starts.push_back(static_cast<uint32_t>(packed.indices.size()));
         }
-        level.starts.push_back(static_cast<uint32_t>(packed.indices.size()));
+        packed.layout.levels.push_back(std::move(level));
     }
-    packed.layout.levels.push_back(std::move(level));
-}
+
+private:
+    static constexpr uint32_t unplaced = ~0u;
+
+    void AddCorner(uint32_t vertex, const Vec3& position) {
+        uint32_t& place = placeOf[vertex];
+        if (place == unplaced || packed.vertices[place].position != position) {
+            place = static_cast<uint32_t>(packed.vertices.size());
+            packed.vertices.emplace_back(Pack(mesh, vertex)).position = position;
+        }
+        packed.indices.push_back(place);
+    }
+
+    PackedMesh& packed;
+    const Mesh& mesh;
+    std::vector<uint32_t> placeOf;
+};
 
 }  // namespace
 
@@ -99,7 +114,8 @@ PackedMesh::PackedMesh(const Mesh& mesh) {
     std::vector<Cluster> clusters;
     Split(triangles, clusters);
     for (const Cluster& cluster : clusters) layout.clusters.push_back(BoundsOf(mesh, cluster));
-    AddLevel(*this, mesh, clusters, nullptr, 0);
+    LevelWriter levels(*this, mesh);
+    levels.Add(clusters, nullptr, 0);
 
     size_t count = triangles.size();
     for (const float cellSize : {0.02f, 0.045f, 0.1f, 0.22f, 0.5f, 1.1f}) {
@@ -107,7 +123,7 @@ PackedMesh::PackedMesh(const Mesh& mesh) {
         const Welding welding(mesh.vertices, cellSize);
         const size_t left = std::ranges::count_if(triangles, [&](const Triangle& t) { return Survives(t, welding); });
         if (static_cast<float>(left) > worthwhileShare * static_cast<float>(count)) continue;
-        AddLevel(*this, mesh, clusters, &welding, cellSize);
+        levels.Add(clusters, &welding, cellSize);
         count = left;
     }
 }

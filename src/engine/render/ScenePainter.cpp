@@ -40,7 +40,7 @@ DrawStats ScenePainter::PaintVeils(const DrawList& list, const Pass& pass, Layer
 
 DrawStats ScenePainter::PaintBackdrop(const DrawList& list, const Pass& pass) {
     jobs.clear();
-    for (const DrawItem& item : list.items) jobs.push_back({&item, FeaturesOf(item, pass), 0});
+    for (const DrawItem& item : list.items) jobs.push_back({&item, FeaturesOf(item, pass, 0), 0});
     glDepthRangef(1, 1);
     const DrawStats stats = Work(list, pass);
     glDepthRangef(0, 1);
@@ -55,10 +55,10 @@ DrawStats ScenePainter::PaintCasters(const DrawList& list, std::span<const DrawI
     return Work(list, pass);
 }
 
-unsigned ScenePainter::FeaturesOf(const DrawItem& item, const Pass& pass) const {
+unsigned ScenePainter::FeaturesOf(const DrawItem& item, const Pass& pass, float distance) const {
     const Material& material = *item.material;
     unsigned features = 0;
-    if (pass.shadows && item.receivesShadow && !material.unlit)
+    if (pass.shadows && distance < pass.shadows->reach && item.receivesShadow && !material.unlit)
         features |= SurfaceProgram::shadowed | (realGpu ? SurfaceProgram::softShadowed : 0u);
     if (material.gloss > 0 || material.metal > 0) features |= SurfaceProgram::glossy;
     if (material.texture) features |= SurfaceProgram::textured;
@@ -73,7 +73,7 @@ void ScenePainter::Gather(const DrawList& list, const Pass& pass, LayerMask mask
         const float distance = Distance(item.bounds, pass.view.eye.position);
         const bool isSpeck = Length(item.bounds.Size()) < 2 * pass.view.PixelSize(distance);
         if (distance > item.drawDistance || isSpeck || !pass.view.frustum.Touches(item.bounds)) continue;
-        jobs.push_back({&item, FeaturesOf(item, pass), distance});
+        jobs.push_back({&item, FeaturesOf(item, pass, distance), distance});
     }
 }
 

@@ -30,7 +30,7 @@ private:
         float distance;
     };
 
-    unsigned FeaturesOf(const DrawItem& item, const Pass& pass) const;
+    unsigned FeaturesOf(const DrawItem& item, const Pass& pass, float distance) const;
     void Gather(const DrawList& list, const Pass& pass, LayerMask mask, bool solids);
     DrawStats Work(const DrawList& list, const Pass& pass);
     void SetState(const Material& material);

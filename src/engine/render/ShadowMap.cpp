@@ -27,6 +27,7 @@ ShadowMap::ShadowMap(int size) : size(size) {
         glFramebufferTextureLayer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, depths, 0, layer);
     }
     lookup.texel = 1.f / static_cast<float>(size);
+    lookup.reach = wideAhead + wideWidth / 2;
 }
 
 DrawStats ShadowMap::Update(ScenePainter& painter, const DrawList& list, const Atmosphere& atmosphere) {

@@ -12,6 +12,7 @@ struct ShadowLookup {
     Mat4 worldToWide{1};  ///< into -0.5..0.5 on each axis
     Vec3 wideToCloseScale{1}, wideToCloseShift{0};
     float texel = 0;  ///< as a share of the map
+    float reach = 0;  ///< metres from the eye, beyond which it is not worth a look
 };
 
 /// What all items of one pass share.
