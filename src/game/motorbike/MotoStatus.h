@@ -7,6 +7,7 @@ namespace brakvel::DunraScripts {
 
 class MotoStatus : public RiderStatus {
 public:
+    void Describe(Fields& fields) override;
     void OnStart() override;
     Routine MotocontrollerToggle(bool toggle) { return ToggleController(toggle); }
 

@@ -89,6 +89,25 @@ TEST(Coasting, StopsABikeThatRollsBackButNotOneThatFliesTailFirst) {
     }
 }
 
+TEST(Deck, CarriesAStandingBikeAndLetsItRideAbout) {
+    for (const int bike : {sparrow, ridgeback}) {
+        Ride ride(bike);
+        Object& deck = ride.Build(R"({"layer": "ground", "position": [0, 0.5, 0], "RigidBody": {"isKinematic": true},
+            "BoxCollider": {"size": [8, 1, 30]}})");
+        Object& frame = ride.Controller().GetObject();
+        ride.StartAt({0, 1, 0}, 0, 0);
+        frame.SetParent(&deck);
+        const auto sail = [&] { deck.SetPosition(deck.Position() + rightAxis * (2 * Ride::frameTime)); };
+        ride.RideFor(5, sail);
+        EXPECT_LT(Distance(frame.Position(), {10, 1, 0}), 0.1f) << bikeNames[bike];
+
+        ride.Hold("forward", true);
+        ride.RideFor(1.5f, sail);
+        EXPECT_NEAR(frame.LocalPosition().x, 0, 0.1f) << bikeNames[bike];
+        EXPECT_GT(frame.LocalPosition().z, 2) << bikeNames[bike];
+    }
+}
+
 TEST(Bicycle, SetsOffStraightOnAnyHeading) {
     Ride ride(ridgeback);
     Object& spawned = ride.GetWorld().Instantiate("templates/bikes/ridgeback", {.position = Vec3{50, 0, 0}});
@@ -128,8 +147,7 @@ TEST(Bicycle, AFaultyRecordingStopsTheLoad) {
     for (const char* recording : {R"({"frameIncrement": 0})", R"({"sprintInstructionSet": [true]})"}) {
         const std::string text = Format(
             R"({{"extends": "templates/bikes/ridgeback", "BicycleController": {{"wayPointSystem": {}}}}})", recording);
-        const auto source = ride.GetWorld().resources.Resolve<Template>(Json::Parse(text, "recording"));
-        EXPECT_THROW(ride.GetWorld().Instantiate(*source), ContentError) << recording;
+        EXPECT_THROW(ride.Build(text), ContentError) << recording;
     }
 }
 

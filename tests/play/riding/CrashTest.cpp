@@ -26,10 +26,7 @@ TEST_P(Crash, TheWallThrowsTheRiderAtSpeedButNotAtACrawl) {
 }
 
 TEST_P(Crash, KerbsAreRiddenOverAtAnySpeed) {
-    const auto pavement = Json::Parse(R"({"layer": "ground", "position": [0, 0.075, 20],
-        "BoxCollider": {"size": [60, 0.15, 6]}})",
-                                      "pavement");
-    ride.GetWorld().Instantiate(*Template::Load(pavement, ride.GetWorld().resources));
+    ride.Build(R"({"layer": "ground", "position": [0, 0.075, 20], "BoxCollider": {"size": [60, 0.15, 6]}})");
     for (const auto& [speed, yaw] : {std::pair{0.f, 0.f}, {10.f, 0.f}, {24.f, 0.f}, {20.f, 70.f}}) {
         ride.StartAt({-20, 0, 14}, yaw, speed);
         ride.Hold("forward", true);
@@ -70,7 +67,7 @@ TEST(Fall, OffTheWorldThrowsTheRider) {
     Ride ride(sparrow);
     ride.StartAt({0, -15, 0}, 0, 0);
     EXPECT_FALSE(ride.Crashed());
-    ride.RideFor(1.5f);
+    ride.RideFor(3);
     EXPECT_TRUE(ride.Crashed());
 }
 

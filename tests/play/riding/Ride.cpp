@@ -26,6 +26,10 @@ bool Ride::IsCycle() const { return MotoInstance::instance->isCycle; }
 
 float Ride::Balance() const { return Money::instance->money; }
 
+Object& Ride::Build(std::string_view json) {
+    return GetWorld().Instantiate(*GetWorld().resources.Resolve<Template>(Json::Parse(json, "test")));
+}
+
 void Ride::StartAt(const Vec3& position, float yaw, float speed) {
     for (const char* button : {"forward", "backward", "left", "right", "wheelie", "reverseWheelie"})
         Hold(button, false);

@@ -29,6 +29,8 @@ public:
     float Pitch() const { return pitch; }
     float Balance() const;
 
+    /// Adds an object that is given as text.
+    Object& Build(std::string_view json);
     /// Lets go of all buttons, and starts level from there; after a crash, on a new bike.
     void StartAt(const Vec3& position, float yaw, float speed);
     /// Calls `each` before every frame, until it returns true or the time is up. The seconds that it took.
