@@ -145,11 +145,17 @@ void BodyState::TakePose() {
         btTransform transform = ObjectTransform();
         if (moved) transform.setOrigin(ToBullet(seenPosition = pose.position));
         if (turned) transform.setRotation(ToBullet(seenRotation = pose.rotation));
-        if (std::exchange(center, wantedCenter) != wantedCenter) PlaceShapes();
+        if (wantedCenter != center) MoveCenter(wantedCenter);
         solved.setWorldTransform(transform * ToBullet(center, noRotation));
         solved.activate();
     }
     solved.updateInertiaTensor();
+}
+
+void BodyState::MoveCenter(const Vec3& newCenter) {
+    simulation.dynamics.ShiftContacts(solved, ToBullet(newCenter - center));
+    center = newCenter;
+    PlaceShapes();
 }
 
 void BodyState::TakeVelocity() {

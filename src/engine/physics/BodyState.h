@@ -43,6 +43,7 @@ private:
     void PlaceShapes();
     void TakeMass();
     void TakePose();
+    void MoveCenter(const Vec3& newCenter);
     void TakeVelocity();
     void Restrain(Vec3& velocity, Vec3& spin) const;
     Vec3 WantedCenter() const;

@@ -95,6 +95,16 @@ void Dynamics::UpdateBounds(btCollisionObject& object, const btVector3& sweep) {
     broadphase.setAabb(object.getBroadphaseHandle(), min - margin, max + margin, &dispatcher);
 }
 
+void Dynamics::ShiftContacts(const btRigidBody& body, const btVector3& shift) {
+    for (int index = 0; index < dispatcher.getNumManifolds(); ++index) {
+        btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(index);
+        for (int point = 0; point < manifold.getNumContacts(); ++point) {
+            if (manifold.getBody0() == &body) manifold.getContactPoint(point).m_localPointA -= shift;
+            if (manifold.getBody1() == &body) manifold.getContactPoint(point).m_localPointB -= shift;
+        }
+    }
+}
+
 bool Dynamics::MayTouch(const Occupant& a, const Occupant& b) const {
     return allowed[a.layer].Holds(b.layer) && allowed[b.layer].Holds(a.layer) && a.assembly != b.assembly;
 }

@@ -30,6 +30,8 @@ public:
     void RemoveAlone(btCollisionObject& object);
     /// `sweep` is how far it is about to move.
     void UpdateBounds(btCollisionObject& object, const btVector3& sweep);
+    /// Keeps the contacts of a body in place when its centre of mass moves by `shift`, in its own axes.
+    void ShiftContacts(const btRigidBody& body, const btVector3& shift);
     bool MayTouch(const Occupant& a, const Occupant& b) const;
 
     void FindPairs() { computeOverlappingPairs(); }

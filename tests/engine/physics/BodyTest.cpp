@@ -88,6 +88,10 @@ TEST(Body, MovingTheCentreOfMassLeavesTheCollidersInPlaceAndTipsItOver) {
     t.Run(1);
     EXPECT_LT(Distance(crate.Position(), {0, 0.5f, 0}), 0.01f);
 
+    crate.Get<RigidBody>()->centerOfMass = Vec3{0, -0.3f, 0.4f};
+    t.Run(0.05f);
+    EXPECT_NEAR(crate.Position().y, 0.5f, 0.01f) << "its old contacts must not seem to have sunk";
+
     crate.Get<RigidBody>()->centerOfMass = Vec3{0, 0, 0.9f};
     t.Run(1);
     EXPECT_LT(crate.Forward().y, -0.5f);
