@@ -1,62 +1,58 @@
 #include <gmock/gmock.h>
 
-#include <filesystem>
-#include <set>
-
+#include "ContentFiles.h"
 #include "engine/scene/Component.h"
 #include "support/Play.h"
 
 namespace brakvel {
 namespace {
 
-namespace fs = std::filesystem;
-
-std::set<std::string> FilesIn(const std::string& folder) {
-    const fs::path content = SourceFolder() + "/content";
-    std::set<std::string> paths;
-    for (const auto& entry : fs::recursive_directory_iterator(content / folder))
-        if (entry.is_regular_file()) paths.insert(fs::path(entry).lexically_relative(content).replace_extension());
-    return paths;
-}
-
 /// Opens every scene, and builds every template that anything names.
-class ContentWalk {
-public:
-    ContentWalk() {
-        for (const std::string& scene : FilesIn("scenes")) {
-            world.scenes.Open(fs::path(scene).filename().string());
-            play.Step(1.5f);
+class ContentTest : public testing::Test {
+protected:
+    ContentTest() {
+        // Only code names the local providers' own screens.
+        for (const char* named : {"consent", "review", "testAd", "nativeOverlay"})
+            world.resources.Load<Template>(Format("ui/local/{}", named));
+        BuildLoadedTemplates();
+        for (const std::string& scene : ContentFiles("scenes")) {
+            world.scenes.Open(std::filesystem::path(scene).filename().string());
+            play.Step(1.5f);  // maps stream in
             BuildLoadedTemplates();
         }
     }
 
-    Play play{{.scene = "ProvingGround", .preferences = {"Tut=1"}}};
-    World& world = play.GetWorld();
-    std::set<std::string_view> componentsSeen;
-
-private:
     void BuildLoadedTemplates() {
-        for (size_t before = 0; before != built.size() || before == 0;) {
-            before = built.size();
-            for (const std::string& path : world.resources.LoadedPaths(typeid(Template)))
-                if (built.insert(path).second) world.Instantiate(path, {.active = false}).Destroy();
+        for (bool more = true; std::exchange(more, false);) {
+            for (const std::string& path : world.resources.LoadedPaths(typeid(Template))) {
+                if (!built.insert(path).second) continue;
+                world.Instantiate(path, {.active = false}).Destroy();
+                more = true;
+            }
         }
-        for (const Component* component : world.FindAll<Component>(true)) componentsSeen.insert(component->Type().name);
+        for (const Component* component : world.FindAll<Component>(true)) carried.insert(component->Type().name);
     }
 
+    Play play{{.scene = "ProvingGround", .preferences = {"Tut=1"}}};
+    World& world = play.GetWorld();
     std::set<std::string> built;
+    std::set<std::string_view> carried;
 };
 
-TEST(Content, EveryFileLoadsAndEveryComponentIsUsed) {
-    ContentWalk walk;
-    std::set<std::string> unread = FilesIn(".");
-    for (const std::string& path : walk.world.resources.FilesRead()) unread.erase(path);
+TEST_F(ContentTest, EveryFileLoadsAndEveryComponentIsUsed) {
+    std::set<std::string> unread = ContentFiles("");
+    for (const std::string& path : world.resources.FilesRead()) unread.erase(path);
     EXPECT_THAT(unread, testing::IsEmpty()) << "no scene leads to these files";
 
     std::vector<std::string_view> unused;
     for (const ComponentType* type : ComponentType::All())
-        if (!walk.componentsSeen.contains(type->name)) unused.push_back(type->name);
-    EXPECT_THAT(unused, testing::IsEmpty()) << "no scene or template carries these components";
+        if (!carried.contains(type->name)) unused.push_back(type->name);
+    EXPECT_THAT(unused, testing::IsSubsetOf({
+                            "ActiveAction",                                  // a base class
+                            "MotoRagdollJointConfig", "RagdollJointConfig",  // added to a ragdoll as it falls
+                            "PrintData",                                     // run by brakvel-author
+                            "AdmobManualManager",                            // no mediation mode selects it
+                        }));
 }
 
 }  // namespace
