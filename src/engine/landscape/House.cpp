@@ -196,11 +196,11 @@ private:
             builder.Face({from, to, to + thickness, from + thickness}, Inlay(style.trim, Reach::middle));
         };
         builder.Face({left + thickness, right + thickness, peak + thickness, farPeak + thickness}, tiles);
-        builder.Face({farPeak, peak, right, left}, Inlay(style.trim * 0.8f, Reach::near));
+        builder.Face({farPeak, peak, right, left}, Fitting(style.trim * 0.8f, Reach::distant));
         addFascia(left, right);
         if (hipped) {
             builder.Face({right + thickness, back + thickness, peak + thickness}, tiles);
-            builder.Face({peak, back, right}, Inlay(style.trim * 0.8f, Reach::near));
+            builder.Face({peak, back, right}, Fitting(style.trim * 0.8f, Reach::distant));
             return addFascia(right, back);
         }
         builder.Face({{half.x, 0, half.y}, {half.x, 0, -half.y}, {half.x, rise, 0}}, tiles.Colored(wall));
@@ -215,7 +215,7 @@ private:
         builder.Floor({low.x, high.y, low.z}, {low.x, high.y, high.z}, high, {high.x, high.y, low.z},
                       {roofFelt, Finish::solid, Reach::far, Hit::wall});
         builder.Face({low, {high.x, level, low.z}, {high.x, level, high.z}, {low.x, level, high.z}},
-                     Inlay(style.trim * 0.8f, Reach::near));
+                     Fitting(style.trim * 0.8f, Reach::distant));
         const Vec3 hut{random.Range(-0.2f, 0.1f) * lot.width, high.y, random.Range(-0.6f, -0.45f) * lot.depth};
         builder.Box(hut, hut + Vec3{2.6f, random.Range(1.4f, 2.6f), 2.6f}, Fitting(wall * 0.9f, Reach::distant));
     }

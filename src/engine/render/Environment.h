@@ -13,9 +13,9 @@ struct Atmosphere {
 
     float sunHeading = 105;  ///< degrees from +z towards +x
     float sunHeight = 48;    ///< degrees above the horizon
-    Color sunColor{0.98f, 0.89f, 0.69f};
-    Color skyLight{0.62f, 0.69f, 0.86f};     ///< what reaches a shaded face that looks up
-    Color groundLight{0.62f, 0.58f, 0.56f};  ///< and one that looks down
+    Color sunColor{0.9f, 0.83f, 0.65f};
+    Color skyLight{0.65f, 0.71f, 0.86f};     ///< what reaches a shaded face that looks up
+    Color groundLight{0.72f, 0.67f, 0.63f};  ///< and one that looks down
     bool shadows = true;
 
     Color zenith{0.16f, 0.48f, 0.93f};
