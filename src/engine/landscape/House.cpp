@@ -32,6 +32,7 @@ public:
             AddTower();
         } else {
             builder.Sides(Low(-lot.footing), High(height), {wall, Finish::solid, Reach::far, Hit::wall});
+            builder.Occlude(Low(0), High(height));
             AddRoof();
             ForEachWall(0, [&](int side, float length) { AddWindows(side, length); });
         }
@@ -255,6 +256,7 @@ private:
             }
         });
         builder.Sides(Low(bottom, grow), High(top, grow), {.color = {}, .finish = Finish::hidden, .hit = Hit::wall});
+        builder.Occlude(Low(0, grow), High(top, grow));
         AddFlatRoof(top, grow);
     }
 

@@ -1,8 +1,10 @@
 #include "engine/landscape/SceneryBuilder.h"
 
+#include "engine/landscape/Plan.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Occluder.h"
 
 namespace brakvel {
 
@@ -16,6 +18,11 @@ void AddFace(MeshBuilder& builder, std::initializer_list<Vec3> corners) {
     const Vec3* at = corners.begin();
     if (corners.size() == 3) return builder.AddTriangle(at[0], at[1], at[2]);
     builder.AddQuad(at[0], at[1], at[2], at[3]);
+}
+
+/// A box in plan, clockwise from above.
+std::array<Vec2, 4> CornersOf(const Vec3& low, const Vec3& high) {
+    return {{{low.x, high.z}, {high.x, high.z}, {high.x, low.z}, {low.x, low.z}}};
 }
 
 void InstallCollider(Object& parent, MeshBuilder& faces, std::string_view layer) {
@@ -68,11 +75,18 @@ void SceneryBuilder::Panel(const Vec2& low, const Vec2& high, float z, const Pai
 }
 
 void SceneryBuilder::Sides(const Vec3& low, const Vec3& high, const Paint& paint) {
-    const std::array<Vec2, 4> corners{{{low.x, high.z}, {high.x, high.z}, {high.x, low.z}, {low.x, low.z}}};
+    const std::array<Vec2, 4> corners = CornersOf(low, high);
     for (size_t side = 0; side < corners.size(); ++side) {
         const Vec2 &from = corners[side], &to = corners[(side + 1) % corners.size()];
         Face({{from.x, low.y, from.y}, {to.x, low.y, to.y}, {to.x, high.y, to.y}, {from.x, high.y, from.y}}, paint);
     }
+}
+
+void SceneryBuilder::Occlude(const Vec3& low, const Vec3& high) {
+    const std::array<Vec2, 4> corners = CornersOf(low, high);
+    const auto top = [&](size_t corner) { return frame.Apply(AtHeight(corners[corner % corners.size()], high.y)); };
+    for (size_t side = 0; side < corners.size(); ++side)
+        screens.push_back({InPlan(top(side)), InPlan(top(side + 1)), top(side).y});
 }
 
 void SceneryBuilder::Box(const Vec3& low, const Vec3& high, const Paint& paint) {
@@ -99,6 +113,7 @@ void SceneryBuilder::Install(Object& parent) {
     InstallCollider(parent, ground, "ground");
     InstallCollider(parent, walls, "default");
     Object& looks = parent.GetWorld().CreateObject("Looks", &parent);
+    if (!screens.empty()) looks.Add<Occluder>([&](Occluder& occluder) { occluder.screens = std::move(screens); });
     for (size_t reach = 0; reach < drawn.size(); ++reach)
         for (const bool castsShadows : {true, false}) {
             const auto model = std::make_shared<Model>(drawn[reach][castsShadows].Finish());

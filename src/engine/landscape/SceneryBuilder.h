@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "engine/geometry/MeshBuilder.h"
+#include "engine/render/Skyline.h"
 
 namespace brakvel {
 
@@ -43,6 +44,8 @@ public:
     void Panel(const Vec2& low, const Vec2& high, float z, const Paint& paint);
     /// The four upright sides of a box.
     void Sides(const Vec3& low, const Vec3& high, const Paint& paint);
+    /// Says that nothing is seen through this box, which stands on the ground.
+    void Occlude(const Vec3& low, const Vec3& high);
     /// Its sides and its top.
     void Box(const Vec3& low, const Vec3& high, const Paint& paint);
     void Add(const Mesh& mesh, const Paint& paint);
@@ -63,6 +66,7 @@ private:
     std::array<Asset<Material>, 6> materials;         ///< by finish
     std::array<std::array<MeshBuilder, 2>, 4> drawn;  ///< by reach, then by whether it casts shadows
     MeshBuilder ground, walls;
+    std::vector<Screen> screens;
 };
 
 }  // namespace brakvel

@@ -6,6 +6,7 @@ namespace brakvel {
 
 void DrawList::Clear() {
     items.clear();
+    screens.clear();
     bones.clear();
     scratchInUse = 0;
 }

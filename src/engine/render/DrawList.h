@@ -2,6 +2,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Skyline.h"
 
 namespace brakvel {
 
@@ -32,6 +33,7 @@ public:
 
     Pose eye;
     std::vector<DrawItem> items;
+    std::vector<std::span<const Screen>> screens;
     std::vector<glm::mat3x4> bones;  ///< the rows of each matrix from a mesh into the world
 
 private:

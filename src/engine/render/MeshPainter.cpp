@@ -68,7 +68,7 @@ DrawStats MeshPainter::Paint(const DrawItem& item, const View& view, const Vec3&
     for (size_t cluster = 0; cluster < layout.clusters.size(); ++cluster) {
         const Bounds bounds = whole ? item.bounds : Transformed(layout.clusters[cluster], matrix);
         const float distance = Distance(bounds, watcher);
-        if (distance > item.drawDistance || !view.frustum.Touches(bounds)) continue;
+        if (distance > item.drawDistance || !view.Shows(bounds)) continue;
         const PackedMesh::Level& level = layout.LevelFor(detailPixels * view.PixelSize(distance) / scale);
         ranges.Add(level.starts[cluster], level.starts[cluster + 1]);
     }

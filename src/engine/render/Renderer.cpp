@@ -39,6 +39,7 @@ struct Renderer::Parts {
     ScenePainter painter;
     ShadowMap shadows;
     Sky sky;
+    Skyline skyline;
     CanvasPainter canvas;
     bool multisampled;
     SmoothedScreen smoothed;
@@ -53,6 +54,8 @@ void Renderer::Parts::Gather(const Pose& eye) {
             ReportFault(dynamic_cast<Component*>(drawable), exception);
         }
     }
+    skyline.Reset(eye.position);
+    for (const auto& screens : list.screens) skyline.Add(screens);
 }
 
 DrawStats Renderer::Parts::DrawScene(const Camera& camera) {
@@ -65,7 +68,9 @@ DrawStats Renderer::Parts::DrawScene(const Camera& camera) {
 
     DrawStats stats;
     if (air.shadows) stats += shadows.Update(painter, list, air);
-    const Pass pass{view, air, air.shadows ? &shadows.Lookup() : nullptr, true, world.time.now};
+    View street = view;
+    street.skyline = &skyline;
+    const Pass pass{street, air, air.shadows ? &shadows.Lookup() : nullptr, true, world.time.now};
     BeginDrawing(multisampled ? 0 : smoothed.FramebufferFor(Size()), Size(), air.horizon);
     stats += painter.PaintSolids(list, pass, camera.cullingMask);
     stats +=

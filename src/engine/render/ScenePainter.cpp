@@ -72,7 +72,7 @@ void ScenePainter::Gather(const DrawList& list, const Pass& pass, LayerMask mask
         if ((item.material->blend == Blend::opaque) != solids || !mask.Holds(item.layer)) continue;
         const float distance = Distance(item.bounds, pass.view.eye.position);
         const bool isSpeck = Length(item.bounds.Size()) < 2 * pass.view.PixelSize(distance);
-        if (distance > item.drawDistance || isSpeck || !pass.view.frustum.Touches(item.bounds)) continue;
+        if (distance > item.drawDistance || isSpeck || !pass.view.Shows(item.bounds)) continue;
         jobs.push_back({&item, FeaturesOf(item, pass, distance), distance});
     }
 }

@@ -3,6 +3,8 @@
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/matrix.hpp>
 
+#include "engine/render/Skyline.h"
+
 namespace brakvel {
 
 namespace {
@@ -41,6 +43,8 @@ View View::Parallel(const Pose& eye, const Vec3& halfSize, float pixelsHigh) {
     const Mat4 matrix = Pose{.scale = 1.f / halfSize}.Matrix() * WorldToEye(eye);
     return {eye, matrix, Frustum(matrix), halfSize.z, 2 * halfSize.y / pixelsHigh, 0};
 }
+
+bool View::Shows(const Bounds& box) const { return frustum.Touches(box) && !(skyline && skyline->Hides(box)); }
 
 Bounds Transformed(const Bounds& box, const Mat4& matrix) {
     const Vec3 centre(matrix * Vec4(box.Center(), 1));

@@ -6,6 +6,8 @@
 
 namespace brakvel {
 
+class Skyline;
+
 /// The six planes around what a projection shows.
 class Frustum {
 public:
@@ -24,6 +26,8 @@ struct View {
     /// `halfSize` is half that of the box around the eye that it shows.
     static View Parallel(const Pose& eye, const Vec3& halfSize, float pixelsHigh);
 
+    /// False only for a box that is out of the picture, or behind the skyline.
+    bool Shows(const Bounds& box) const;
     /// The metres that one pixel covers at this distance.
     float PixelSize(float distance) const { return pixelBase + pixelGrowth * distance; }
 
@@ -32,6 +36,7 @@ struct View {
     Frustum frustum;
     float farClip;
     float pixelBase, pixelGrowth;
+    const Skyline* skyline = nullptr;
 };
 
 /// The box around a box that was moved.
