@@ -24,7 +24,6 @@ void Play::Restart(const PlaySettings& settings) {
         .size = settings.size,
         .seed = settings.seed};
     driver = std::make_unique<Driver>(DriverOptions{game, settings.now, settings.preferences});
-    Step();
 }
 
 Json Play::Do(std::string_view command) {

@@ -24,7 +24,6 @@ DriverOptions VeteranIn(const std::string& scene, const TemporaryFolder& folder)
 }
 
 Ride::Ride(const std::string& scene, int bots) : driver(VeteranIn(scene, folder)), pilot(driver.GetWorld()) {
-    driver.Frame();
     BikeBotControl& traffic = *BikeBotControl::Instance;
     traffic.maxBot = bots;
     const float patience = 60 + 20 * static_cast<float>(bots);  // seconds

@@ -60,6 +60,7 @@ Driver::Driver(const DriverOptions& options)
     : clock(std::make_shared<VirtualClock>(StartTime(options.now))), game(options.game, clock) {
     for (const std::string& setting : options.preferences) Store(GetWorld().Use<Preferences>(), setting);
     game.Start();
+    Frame();  // the scene's start calls spawn the bike
 }
 
 Driver::~Driver() = default;
