@@ -29,6 +29,7 @@ void Boom::Describe(Fields& fields) {
     FIELD_IN(fastSpeed, 1, 1000);
     FIELD(fastWidening);
     FIELD(obstacles);
+    FIELD(lowest);
     FIELD(companion);
 }
 
@@ -42,8 +43,8 @@ void Boom::Place(Shot& shot, const VirtualCamera& camera, const Orbit& orbit, fl
     // With the two apart it centres on the pair, and backs off until both fit.
     const float gap = Length(apart.Follow(toCompanion, 0.15f, deltaTime, cut));
     const float spread = std::min(gap, widestPair);
-    const Vec3 shift =
-        apart.value - Normalized(apart.value) * (spread / 2) + upAxis * (height.value - target.position.y);
+    Vec3 shift = apart.value - Normalized(apart.value) * (spread / 2) + upAxis * (height.value - target.position.y);
+    shift.y = std::max(shift.y, lowest - target.position.y);
     const Vec3 centre = target.position + shift;
 
     const Vec3 ahead = Euler(0, yaw.value, 0) * forwardAxis;

@@ -46,6 +46,7 @@ public:
     float fastSpeed = 25;      ///< m/s at which the view is at its widest
     float fastWidening = 0;    ///< degrees of field of view that speed adds
     LayerMask obstacles;
+    float lowest = -100000;    ///< it follows no deeper than this height, such as that of a sea
     Handle<Object> companion;  ///< kept in view too when it parts from the look target
 
 private:
