@@ -21,6 +21,7 @@ void WheelCollider::Describe(Fields& fields) {
     FIELD(grip);
     FIELD(forceHeight);
     FIELD(groundLayers);
+    FIELD(standIn);
     STATE(motorTorque), STATE(brakeTorque), STATE(steerAngle), STATE(isGrounded);
 }
 
@@ -28,7 +29,14 @@ void WheelCollider::Validate(const Json& data) {
     if (!GetObject().GetInParents<RigidBody>()) data.Fail("a wheel needs a RigidBody above it");
 }
 
-void WheelCollider::OnEnable() { body = GetObject().GetInParents<RigidBody>(); }
+void WheelCollider::OnEnable() {
+    body = GetObject().GetInParents<RigidBody>();
+    if (standIn) standIn->SetEnabled(false);
+}
+
+void WheelCollider::OnDisable() {
+    if (standIn && !IsEnabled()) standIn->SetEnabled(true);
+}
 
 void WheelCollider::OnPhysicsStep() {
     const Object& mount = GetObject();

@@ -11,11 +11,11 @@ public:
     void Describe(Fields& fields) override;
     void Validate(const Json& data) override;
     void OnEnable() override;
+    void OnDisable() override;
     void OnPhysicsStep() override;
 
     /// Of the hub: sprung, steered and spun.
     Pose WorldPose() const;
-    bool IsGrounded() const { return isGrounded; }
 
     float radius = 0.35f;
     float travel = 0.25f;  ///< metres
@@ -25,6 +25,7 @@ public:
     /// Metres above the road at which the tyre pushes. Near the centre of mass, the car stays level in a bend.
     float forceHeight = 0;
     LayerMask groundLayers = rayLayers;
+    Handle<Collider> standIn;  ///< optional: it carries the body while the wheel is switched off
 
     float motorTorque = 0;  ///< N·m, positive forwards
     float brakeTorque = 0;  ///< N·m

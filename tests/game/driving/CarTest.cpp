@@ -52,6 +52,10 @@ TEST_F(Car, DisablingSwitchesOffWheelsAndMarkerButKeepsTheInputs) {
     controller.Disable();
     EXPECT_FALSE(controller.onChaseObj->IsActive());
     EXPECT_FALSE(controller.rearRightWheel->IsEnabled());
+    body.SetVelocity({0, 0, 8});
+    t.Run(2);
+    EXPECT_LT(body.Speed(), 0.1f);
+    EXPECT_NEAR(car.Position().y, 0, 0.05f) << "it must not sink into the road";
 
     controller.Enable();
     t.Run();
