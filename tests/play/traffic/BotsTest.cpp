@@ -108,7 +108,6 @@ TEST(BotTraffic, ComesOneEveryFiveSecondsButNeverOntoAnotherBike) {
     EXPECT_EQ(countAfter(4.8f), 0u);
     EXPECT_EQ(countAfter(0.4f), 1u);
 
-    traffic.FirstBot().Get<Varne::AIVehicleController>()->OverrideInput(0, 0, 0);
     traffic.FirstBot().Get<RiderStatus>()->onBike = false;
     EXPECT_EQ(countAfter(5), 1u) << "a bot stands at the spawn point";
 
