@@ -90,6 +90,9 @@ void AIVehicleController::OnCreate() {
     pathTarget = GetWorld().CreateObject("pathTarget", vehicleTransform.Get());
 }
 
+/// A pooled vehicle must not begin by backing out of where its last ride ended.
+void AIVehicleController::OnEnable() { EndStuckRecovery(); }
+
 void AIVehicleController::OnStart() { calculateSensorDirection(); }
 
 void AIVehicleController::OnFrame() {
@@ -131,9 +134,13 @@ void AIVehicleController::TakingReverseIfStuckLogic() {
     } else if (isTakingReverse && ForwardSpeed() < 0) {
         Decide(1, 0);
     } else if (isTakingReverse) {
-        reversingTimer = 0;
-        isTakingReverse = stuckTimerExceeded = false;
+        EndStuckRecovery();
     }
+}
+
+void AIVehicleController::EndStuckRecovery() {
+    stuckTimer = reversingTimer = 0;
+    isTakingReverse = stuckTimerExceeded = false;
 }
 
 void AIVehicleController::HandleStartAndStop() {

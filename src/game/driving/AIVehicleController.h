@@ -24,6 +24,7 @@ class AIVehicleController : public Component {
 public:
     void Describe(Fields& fields) override;
     void OnCreate() override;
+    void OnEnable() override;
     void OnStart() override;
     void OnFrame() override;
     void OnLateFrame() override;
@@ -114,6 +115,7 @@ private:
     float ForwardSpeed() const { return LocalVehiclevelocity.z; }
     void Decide(float throttle, float steer);
     void TakingReverseIfStuckLogic();
+    void EndStuckRecovery();
     void HandleStartAndStop();
 
     void calculateSensorDirection();

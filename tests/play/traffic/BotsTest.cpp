@@ -38,7 +38,9 @@ struct Traffic {
     }
 
     Object& FirstBot() { return *control.ActiveBots().at(0); }
-    void ParkPlayerOnCircuit(float metres, float yaw) { play.Place(control.spline->First()->PositionAt(metres), yaw, 0); }
+    void ParkPlayerOnCircuit(float metres, float yaw) {
+        play.Place(control.spline->First()->PositionAt(metres), yaw, 0);
+    }
 
     struct Ride {
         bool down = false, reared = false;
@@ -90,8 +92,10 @@ TEST(BotTraffic, GetsRoundThePlayerAndACrateInItsLane) {
     Traffic traffic("City", 1);
     traffic.ParkPlayerOnCircuit(120, 90);
     const Placement inLane{.position = traffic.control.spline->First()->PositionAt(240)};
-    traffic.play.GetWorld().Instantiate(*ReadAs<Asset<Template>>(
-        Json::Parse(R"({"BoxCollider": {"size": [1.5, 3, 1.5]}})", "crate"), traffic.play.GetWorld().resources), inLane);
+    traffic.play.GetWorld().Instantiate(
+        *ReadAs<Asset<Template>>(Json::Parse(R"({"BoxCollider": {"size": [1.5, 3, 1.5]}})", "crate"),
+                                 traffic.play.GetWorld().resources),
+        inLane);
     traffic.Watch(55);
 
     for (Object* bot : traffic.control.ActiveBots()) EXPECT_GT(bot->Get<PathProgressTracker>()->progressDistance, 250);
@@ -143,7 +147,8 @@ TEST(BotTraffic, AFallenBotShowsItsOwnRagdollAndRidesAgainFromThePool) {
         play.Step(0.2f);
         ASSERT_TRUE(status.instantiatedRagdoll);
         EXPECT_LT(Distance(status.instantiatedRagdoll->Position(), bot.Position()), 3);
-        EXPECT_EQ(status.ragdollPrefab, visual.ridersRagdoll.at(std::ranges::find(visual.riders, visual.riderNow) - visual.riders.begin()));
+        EXPECT_EQ(status.ragdollPrefab,
+                  visual.ridersRagdoll.at(std::ranges::find(visual.riders, visual.riderNow) - visual.riders.begin()));
         play.Step(2.6f);
         EXPECT_TRUE(bot.IsActive());
         ASSERT_TRUE(play.Until([&] { return !bot.IsActive(); }, 0.5f));

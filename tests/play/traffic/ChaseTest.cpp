@@ -35,7 +35,9 @@ struct Chase {
     }
 
     double GetTime() { return play.GetWorld().time.now; }
-    bool WasFined() { return play.Until([&] { return play.Shows("FINED"); }, 2); }
+    bool WasFined() {
+        return play.Until([&] { return play.Shows("FINED"); }, 2);
+    }
 
     Play play;
     GameManager& run = *GameManager::Instance;
@@ -46,8 +48,13 @@ struct Chase {
 
 TEST(PoliceChase, TheFirstWheelieBringsTheCarWhichFinesAStandingPlayerAnywhere) {
     // The four corners of town, a side street, behind the car's start, and hard by a house wall.
-    for (const Vec3& hideout : {Vec3{-262, 0.1f, 260}, {260, 0.1f, 262}, {270, 0.1f, -240}, {-270, 0.1f, -240},
-                                {-110, 0.1f, 58}, {20, 0.1f, -274}, {151.5f, 0.2f, 100}}) {
+    for (const Vec3& hideout : {Vec3{-262, 0.1f, 260},
+                                {260, 0.1f, 262},
+                                {270, 0.1f, -240},
+                                {-270, 0.1f, -240},
+                                {-110, 0.1f, 58},
+                                {20, 0.1f, -274},
+                                {151.5f, 0.2f, 100}}) {
         SCOPED_TRACE(Write(hideout).Dump());
         Chase chase;
         EXPECT_FALSE(chase.car.IsActive());
@@ -83,8 +90,7 @@ TEST(PoliceChase, ARiderWhoKeepsUpThePaceEscapesWithTheCarCloseBehind) {
         chase.Flee(22);
         EXPECT_FALSE(chase.run.isStop);
         EXPECT_GT(chase.GetTime(), 59);
-        EXPECT_LT(chase.nearest, 70);
-        printf("bike %d nearest %.1f t %.0f\n", bike, chase.nearest, chase.GetTime());
+        EXPECT_LT(chase.nearest, 40);
         EXPECT_TRUE(chase.play.Until([&] { return !chase.car.IsActive(); }, 1.1f));
     }
 }
