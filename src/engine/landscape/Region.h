@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/landscape/Plan.h"
+#include "engine/core/Plan.h"
 #include "engine/scene/Fields.h"
 
 namespace brakvel {

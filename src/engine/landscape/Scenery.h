@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/landscape/Layouts.h"
+#include "engine/landscape/Houses.h"
+#include "engine/landscape/PropLayouts.h"
 #include "engine/scene/Component.h"
 
 namespace brakvel {

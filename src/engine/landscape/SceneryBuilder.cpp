@@ -1,6 +1,6 @@
 #include "engine/landscape/SceneryBuilder.h"
 
-#include "engine/landscape/Plan.h"
+#include "engine/core/Plan.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"

@@ -1,10 +1,12 @@
 #include "engine/render/Skyline.h"
 
+#include "engine/core/Plan.h"
+
 namespace brakvel {
 
 namespace {
 
-float Wedge(const Vec2& a, const Vec2& b) { return a.x * b.y - a.y * b.x; }
+
 /// Radians from `a` round to `b`, anticlockwise from above.
 float Sweep(const Vec2& a, const Vec2& b) { return std::atan2(Wedge(a, b), glm::dot(a, b)); }
 float BearingOf(const Vec2& direction) { return std::atan2(direction.y, direction.x) + 2 * pi; }
@@ -21,7 +23,7 @@ void Skyline::Add(std::span<const Screen> screens) {
 }
 
 void Skyline::Add(const Screen& screen) {
-    static constexpr float step = 2 * pi / bearings;
+    
     static const auto directions = [] {
         std::array<Vec2, bearings> all;
         for (int bearing = 0; bearing < bearings; ++bearing)
@@ -29,7 +31,7 @@ void Skyline::Add(const Screen& screen) {
         return all;
     }();
 
-    const Vec2 from = screen.from - Vec2(eye.x, eye.z), to = screen.to - Vec2(eye.x, eye.z);
+    const Vec2 from = screen.from - InPlan(eye), to = screen.to - InPlan(eye);
     const float facing = Wedge(from, to);
     if (facing <= 0 || Length(from) > ranges.back()) return;
     const float first = BearingOf(from), last = first + Sweep(from, to);
@@ -42,8 +44,8 @@ void Skyline::Add(const Screen& screen) {
 }
 
 bool Skyline::Hides(const Bounds& box) const {
-    constexpr float step = 2 * pi / bearings;
-    const Vec2 low{box.min.x - eye.x, box.min.z - eye.z}, high{box.max.x - eye.x, box.max.z - eye.z};
+    
+    const Vec2 low = InPlan(box.min - eye), high = InPlan(box.max - eye);
     const float nearest = Length(glm::clamp(Vec2{0}, low, high)), furthest = Length(glm::max(-low, high));
     const auto beyond = std::ranges::upper_bound(ranges, nearest);
     if (beyond == ranges.begin()) return false;

@@ -23,6 +23,7 @@ public:
 
 private:
     static constexpr int bearings = 1024;  ///< one is about four pixels wide
+    static constexpr float step = 2 * pi / bearings;
     /// A wall hides only what is beyond it, so there is one skyline for the walls within each of these distances.
     static constexpr std::array ranges{15.f, 25.f, 40.f, 60.f, 90.f, 130.f, 180.f};
 

@@ -26,7 +26,7 @@ void Tour::Return() {
 
 void Tour::Settle() {
     BikeBotControl::Instance->maxBot = 0;
-    Step(1.5f);
+    Step(1.3f);
 }
 
 void Tour::StartAt(const Vec2& point, float yaw, float speed) { Place(Land().OnGround(point), yaw, speed); }

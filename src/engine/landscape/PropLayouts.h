@@ -1,47 +1,10 @@
 #pragma once
 
-#include <optional>
-#include <vector>
-
-#include "engine/landscape/House.h"
-#include "engine/landscape/Polyline.h"
+#include "engine/landscape/Frontage.h"
 #include "engine/landscape/Prop.h"
-#include "engine/landscape/Region.h"
+#include "engine/landscape/Site.h"
 
-/// The ways in which scenery is spread over a landscape.
 namespace brakvel {
-
-class Landscape;
-
-/// What the layouts of one piece of scenery share while it is built.
-struct Site {
-    Landscape& land;
-    SceneryBuilder& builder;
-    Random& random;
-    float lights;  ///< the share of windows that are lit
-};
-
-/// Where things line up: on both sides of every road `in` a region, or on the right of a line of their own.
-/// They face the road or the line.
-struct Frontage {
-    void Describe(Fields& fields);
-    /// Each has the things on its right.
-    std::vector<Polyline> Lines(const Landscape& land) const;
-    bool Admits(const Vec2& point) const { return !in || in->Holds(point); }
-
-    std::optional<Region> in;
-    std::vector<Vec2> along;
-    float bend = 0;
-    bool closed = false;
-};
-
-/// Houses shoulder to shoulder, wherever a lot is free. Along a grid's streets they make up its blocks.
-struct Houses : Frontage {
-    void Describe(Fields& fields);
-    void Build(Site& site) const;
-
-    std::vector<Asset<HouseStyle>> styles;
-};
 
 /// Props at even steps, taken in turn.
 struct Row : Frontage {
