@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace brakvel {
 
 class Landscape;

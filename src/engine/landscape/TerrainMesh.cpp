@@ -90,7 +90,9 @@ private:
     /// The water is the sunken land lifted to the sea's level and coloured by its depth, so nothing is drawn twice.
     void AddWater(Polygon sunken, const Vec3& bedNormal) {
         const Sea& sea = *plan.sea;
-        AddPolygon(seaBed, sunken, bedNormal, [&](const Vec3& point) { return sea.colors.back() * (0.8f + 0.3f * Undulation(InPlan(point), plan.cell * 2)); });
+        AddPolygon(seaBed, sunken, bedNormal, [&](const Vec3& point) {
+            return sea.colors.back() * (0.8f + 0.3f * Undulation(InPlan(point), plan.cell * 2));
+        });
         for (size_t band = 0; band < sea.colors.size(); ++band) {
             const float depth = band < sea.depths.size() ? sea.depths[band] : boundsHeight;
             Polygon surface = CutOff(sunken, [&](const Vec3& point) { return sea.level - point.y - depth; });

@@ -6,7 +6,6 @@ namespace brakvel {
 
 namespace {
 
-
 /// Radians from `a` round to `b`, anticlockwise from above.
 float Sweep(const Vec2& a, const Vec2& b) { return std::atan2(Wedge(a, b), glm::dot(a, b)); }
 float BearingOf(const Vec2& direction) { return std::atan2(direction.y, direction.x) + 2 * pi; }
@@ -23,7 +22,6 @@ void Skyline::Add(std::span<const Screen> screens) {
 }
 
 void Skyline::Add(const Screen& screen) {
-    
     static const auto directions = [] {
         std::array<Vec2, bearings> all;
         for (int bearing = 0; bearing < bearings; ++bearing)
@@ -44,7 +42,6 @@ void Skyline::Add(const Screen& screen) {
 }
 
 bool Skyline::Hides(const Bounds& box) const {
-    
     const Vec2 low = InPlan(box.min - eye), high = InPlan(box.max - eye);
     const float nearest = Length(glm::clamp(Vec2{0}, low, high)), furthest = Length(glm::max(-low, high));
     const auto beyond = std::ranges::upper_bound(ranges, nearest);
