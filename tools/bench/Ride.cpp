@@ -2,12 +2,33 @@
 
 #include <numeric>
 
-#include "engine/core/Format.h"
+#include "engine/landscape/Plan.h"
+#include "game/driving/PathProgressTracker.h"
 #include "game/hud/UiManager.h"
+#include "game/riding/BikeController.h"
 #include "game/run/GameManager.h"
 #include "game/traffic/BikeBotControl.h"
 
 namespace brakvel {
+namespace {
+
+constexpr float botSpeed = 12;  // m/s
+
+/// Evenly round the first circuit. The spawner would never find a gap in dense traffic.
+void SpreadBots(BikeBotControl& traffic, int count) {
+    for (int index = 0; index < count; ++index) {
+        Object& bot = traffic.PoolBike(index % static_cast<int>(traffic.prefabMotos.size()));
+        auto& tracker = *bot.Get<Varne::PathProgressTracker>();
+        tracker.pathContainer = traffic.spline;
+        tracker.Restart();
+        const float along = tracker.splineLength * (static_cast<float>(index) + 1) / static_cast<float>(count + 1);
+        tracker.progressDistance = along;
+        const float yaw = YawOf(InPlan(tracker.GetSplineTangent(along)));
+        bot.Get<BikeController>()->PlaceRolling(tracker.GetSplinePoint(along), yaw, botSpeed);
+    }
+}
+
+}  // namespace
 
 double FrameTimes::Quantile(double share) const {
     std::vector<double> sorted = milliseconds;
@@ -26,12 +47,8 @@ DriverOptions VeteranIn(const std::string& scene, const TemporaryFolder& folder)
 Ride::Ride(const std::string& scene, int bots) : driver(VeteranIn(scene, folder)), pilot(driver.GetWorld()) {
     BikeBotControl& traffic = *BikeBotControl::Instance;
     traffic.maxBot = bots;
-    const float patience = 60 + 20 * static_cast<float>(bots);  // seconds
-    while (std::ssize(driver.Run("find AiInputMoto")["objects"].Items()) < bots) {
-        if (driver.GetWorld().time.now > patience)
-            throw std::runtime_error(Format("{} bots never came to {}", bots, scene));
-        driver.Run("step 1");
-    }
+    SpreadBots(traffic, bots);
+    driver.Run("step 2");
     line = *traffic.spline->First();
 }
 
