@@ -5,9 +5,14 @@
 namespace brakvel {
 
 struct AdjustAdRevenue {
+    void SetRevenue(double newAmount, std::string newCurrency) {
+        amount = newAmount;
+        currency = std::move(newCurrency);
+    }
+
     std::string source;
     double amount = 0;
-    std::string currency;
+    std::string currency = {};
 };
 
 /// Ties revenue to the campaign that brought the player.

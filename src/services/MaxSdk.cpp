@@ -8,9 +8,4 @@ std::string MaxAdInfo::Text() const {
     return Format("[{} {} from {}, revenue {}]", AdFormat, AdUnitIdentifier, NetworkName, Revenue);
 }
 
-void MaxSdk::ForgetListeners() {
-    events = {};
-    OnSdkInitializedEvent = {};
-}
-
 }  // namespace brakvel

@@ -35,6 +35,12 @@ struct MaxSdkConfiguration {
     bool IsSuccessfullyInitialized = false;
 };
 
+/// One set for the whole app.
+struct MaxSdkCallbacks {
+    Signal<const MaxSdkConfiguration&> OnSdkInitializedEvent;
+    MaxAdEvents AppOpen, Interstitial, Rewarded, Banner;
+};
+
 /// The MAX network. It keeps the loaded ads itself, one for each unit.
 class MaxSdk {
 public:
@@ -43,10 +49,17 @@ public:
     virtual void SetSdkKey(const std::string& key) = 0;
     virtual void InitializeSdk() = 0;
 
-    /// For the three full-screen formats.
-    virtual void Load(AdFormat format, const std::string& unit) = 0;
-    virtual bool IsReady(AdFormat format, const std::string& unit) const = 0;
-    virtual void Show(AdFormat format, const std::string& unit) = 0;
+    virtual void LoadAppOpenAd(const std::string& unit) = 0;
+    virtual bool IsAppOpenAdReady(const std::string& unit) const = 0;
+    virtual void ShowAppOpenAd(const std::string& unit) = 0;
+
+    virtual void LoadInterstitial(const std::string& unit) = 0;
+    virtual bool IsInterstitialReady(const std::string& unit) const = 0;
+    virtual void ShowInterstitial(const std::string& unit) = 0;
+
+    virtual void LoadRewardedAd(const std::string& unit) = 0;
+    virtual bool IsRewardedAdReady(const std::string& unit) const = 0;
+    virtual void ShowRewardedAd(const std::string& unit) = 0;
 
     /// A banner loads by itself, and tries again after a failure.
     virtual void CreateBanner(const std::string& unit, AdPosition position) = 0;
@@ -54,13 +67,7 @@ public:
     virtual void ShowBanner(const std::string& unit) = 0;
     virtual void HideBanner(const std::string& unit) = 0;
 
-    MaxAdEvents& Events(AdFormat format) { return events.at(static_cast<size_t>(format)); }
-    void ForgetListeners();
-
-    Signal<const MaxSdkConfiguration&> OnSdkInitializedEvent;
-
-private:
-    std::array<MaxAdEvents, EnumNames(AdFormat{}).size()> events;
+    MaxSdkCallbacks callbacks;
 };
 
 }  // namespace brakvel

@@ -43,7 +43,6 @@ struct AdRequest {
     std::map<std::string, std::string> extras;
 };
 
-/// A banner of the standard size.
 class BannerView : public AdmobAd {
 public:
     virtual void LoadAd(const AdRequest& request) = 0;
@@ -96,7 +95,7 @@ public:
     virtual void Initialize(Callback<bool> done) = 0;
     virtual void Load(AdFormat format, const std::string& unit, Loaded<FullScreenAd> done) = 0;
     virtual void LoadNativeOverlay(const std::string& unit, NativeAdOptions options, Loaded<NativeOverlayAd> done) = 0;
-    virtual std::shared_ptr<BannerView> CreateBannerView(const std::string& unit, AdPosition position) = 0;
+    virtual std::shared_ptr<BannerView> CreateBannerView(const std::string& unit, AdSize size, AdPosition position) = 0;
 };
 
 }  // namespace brakvel

@@ -13,17 +13,16 @@ float Dollars(const AdValue& value) { return static_cast<float>(value.micros) / 
 
 }  // namespace
 
-void ReportMaxRevenue(const MaxAdInfo& ad) {
-    FirebaseEvent::LogEventAdsImpresstion(maxAdapterForAdjust, ad.AdUnitIdentifier, "", ad.AdFormat, ad.Revenue,
-                                          ad.NetworkName);
+void ReportMaxRevenue(const std::string& platform, const MaxAdInfo& ad) {
+    FirebaseEvent::LogEventAdsImpresstion(platform, ad.AdUnitIdentifier, "", ad.AdFormat, ad.Revenue, ad.NetworkName);
 }
 
-void ReportAdmobRevenue(const AdValue& value, const std::string& platform) {
+void ReportAdmobRevenue(const std::string& platform, const AdValue& value) {
     FirebaseEvent::LogEventAdsImpresstion(platform, "", "", "", Dollars(value), "");
 }
 
-void ReportAndLogAdmobRevenue(const AdValue& value) {
-    FirebaseEvent::LogEventAdsImpresstion(admobAdapterForAdjust, "", "", "", Dollars(value), admobAdapterForAdjust);
+void ReportAndLogAdmobRevenue(const std::string& platform, const AdValue& value) {
+    FirebaseEvent::LogEventAdsImpresstion(platform, "", "", "", Dollars(value), platform);
     Log::Info("App open ad paid {0} {1}.", value.micros, value.currencyCode);
 }
 

@@ -7,13 +7,13 @@ namespace brakvel {
 struct AdValue;
 struct MaxAdInfo;
 
-/// The platform names of the revenue reports.
-inline constexpr const char* maxAdapterForAdjust = "applovin_max_sdk";
-inline constexpr const char* admobAdapterForAdjust = "admob_sdk";
+/// What the revenue reports call the two platforms.
+inline constexpr const char* maxPlatform = "applovin_max_sdk";
+inline constexpr const char* admobPlatform = "admob_sdk";
 
-void ReportMaxRevenue(const MaxAdInfo& ad);
-void ReportAdmobRevenue(const AdValue& value, const std::string& platform = admobAdapterForAdjust);
+void ReportMaxRevenue(const std::string& platform, const MaxAdInfo& ad);
+void ReportAdmobRevenue(const std::string& platform, const AdValue& value);
 /// For app-open and native ads, whose reports also name the network and are logged.
-void ReportAndLogAdmobRevenue(const AdValue& value);
+void ReportAndLogAdmobRevenue(const std::string& platform, const AdValue& value);
 
 }  // namespace brakvel

@@ -13,17 +13,19 @@ void AdmobAutoFloorManager::Describe(Fields& fields) {
     STATE(listManualIDFA);
     STATE(listManualIDRW);
     STATE(delayReload);
+    STATE(maxAdapterForAdjust);
 }
 
-void AdmobAutoFloorManager::Init(const DataAdsMediationConfig& record) {
+void AdmobAutoFloorManager::Init(const Waterfall& interstitials, const Waterfall& rewarded,
+                                 const Waterfall& /*banners*/, float stepDelay, float passDelay) {
     const auto sorted = [](Waterfall units) {
         if (units) units->ListManualID = SortedByFloor(units->ListManualID);
         return units;
     };
-    listManualIDFA = sorted(record.DataAdmobAutoFloorFA);
-    listManualIDRW = sorted(record.DataAdmobAutoFloorRW);
-    delayTime = record.TimeDelayLoad;
-    delayReload = record.TimeDelayReload;
+    listManualIDFA = sorted(interstitials);
+    listManualIDRW = sorted(rewarded);
+    delayTime = stepDelay;
+    delayReload = passDelay;
     InitAdmobSDK();
 }
 

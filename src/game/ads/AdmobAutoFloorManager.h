@@ -10,11 +10,17 @@ namespace brakvel {
 /// The AdMob side of the waterfall mode: the floors from the top, `IdHi`, `IdMe`, a rest, and over again.
 class AdmobAutoFloorManager : public AdmobWaterfallManager {
 public:
+    using Waterfall = std::optional<DataAdmobAutoFloor>;
+
     void Describe(Fields& fields) override;
 
-    /// A later call only replaces the units and delays.
-    void Init(const DataAdsMediationConfig& record);
-    void ReInit(const DataAdsMediationConfig& record) { Init(record); }
+    /// A later call only replaces the units and delays. The banner has no waterfall, so its units are passed over.
+    void Init(const Waterfall& interstitials, const Waterfall& rewarded, const Waterfall& banners, float stepDelay,
+              float passDelay);
+    void ReInit(const Waterfall& interstitials, const Waterfall& rewarded, const Waterfall& banners, float stepDelay,
+                float passDelay) {
+        Init(interstitials, rewarded, banners, stepDelay, passDelay);
+    }
     /// Has the facade apply the record again when AdMob is down, or when forced.
     void ReInit(bool isForce);
 
@@ -24,8 +30,6 @@ public:
     void ShowAdRW();
 
 private:
-    using Waterfall = std::optional<DataAdmobAutoFloor>;
-
     bool AcceptsStart(bool hasStatus) const override { return hasStatus; }
     void CallLoadFA() override;
     void CallLoadRW() override;
@@ -33,7 +37,8 @@ private:
     const std::string* NextUnit(const Waterfall& units, int& position, std::function<void()> step);
 
     Waterfall listManualIDFA, listManualIDRW;
-    float delayReload = 0;  ///< game seconds of rest after a pass that failed to its end
+    float delayReload = 0;                          ///< game seconds of rest after a pass that failed to its end
+    std::string maxAdapterForAdjust = maxPlatform;  ///< in none of its reports
 };
 
 }  // namespace brakvel

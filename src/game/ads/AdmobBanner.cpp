@@ -1,7 +1,6 @@
 #include "game/ads/AdmobBanner.h"
 
 #include "engine/core/Log.h"
-#include "game/ads/AdRevenue.h"
 #include "game/ads/AdsControl.h"
 #include "services/MobileAds.h"
 
@@ -12,7 +11,9 @@ BRAKVEL_COMPONENT(AdmobBanner);
 void AdmobBanner::Describe(Fields& fields) {
     STATE(_adUnitId);
     STATE(isShowing);
+    STATE(_bannerView);
     STATE(bannerRetryAttempt);
+    STATE(admobAdapterForAdjust);
 }
 
 void AdmobBanner::LoadBannerAdMob() {
@@ -41,7 +42,7 @@ void AdmobBanner::LoadBannerAdMobAgain() { _bannerView->LoadAd({}); }
 
 void AdmobBanner::CreateBannerView() {
     DestroyBannerView();
-    _bannerView = Use<MobileAds>().CreateBannerView(_adUnitId, AdPosition::Bottom);
+    _bannerView = Use<MobileAds>().CreateBannerView(_adUnitId, AdSize::Banner, AdPosition::Bottom);
     ListenToAdEvents();
 }
 
@@ -55,7 +56,7 @@ void AdmobBanner::ListenToAdEvents() {
     _bannerView->loaded.Listen(*this, [this] { bannerRetryAttempt.Reset(); });
     _bannerView->loadFailed.Listen(*this,
                                    [this] { bannerRetryAttempt.Retry(*this, [this] { LoadBannerAdMobAgain(); }); });
-    _bannerView->paid.Listen(*this, [](const AdValue& value) { ReportAdmobRevenue(value); });
+    _bannerView->paid.Listen(*this, [this](const AdValue& value) { ReportAdmobRevenue(admobAdapterForAdjust, value); });
 }
 
 }  // namespace brakvel

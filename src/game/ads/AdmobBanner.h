@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "game/ads/AdRevenue.h"
 #include "game/ads/Backoff.h"
 
 namespace brakvel {
@@ -31,6 +32,7 @@ private:
     bool isShowing = false;
     std::shared_ptr<BannerView> _bannerView;
     Backoff bannerRetryAttempt;
+    std::string admobAdapterForAdjust = admobPlatform;
 };
 
 }  // namespace brakvel

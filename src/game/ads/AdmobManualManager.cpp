@@ -27,7 +27,7 @@ void AdmobManualManager::Describe(Fields& fields) {
 }
 
 void AdmobManualManager::Init(const std::vector<StructID>& interstitials, const std::vector<StructID>& rewarded,
-                              float stepDelay) {
+                              const std::vector<StructID>& /*banners*/, float stepDelay) {
     listManualIDFA = SortedByFloor(interstitials);
     listManualIDRW = SortedByFloor(rewarded);
     delayTime = stepDelay;

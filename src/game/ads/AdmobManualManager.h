@@ -14,7 +14,9 @@ public:
 
     void Describe(Fields& fields) override;
 
-    void Init(const std::vector<StructID>& interstitials, const std::vector<StructID>& rewarded, float stepDelay);
+    /// The banner has no waterfall, so its units are passed over.
+    void Init(const std::vector<StructID>& interstitials, const std::vector<StructID>& rewarded,
+              const std::vector<StructID>& banners, float stepDelay);
     /// The floor of the ready ad in dollars for one impression, or `notReady`.
     double GetFA() const { return interstitialAd.CanShowAd() ? valueFA : notReady; }
     double GetRW() const { return _rewardedAd.CanShowAd() ? valueRW : notReady; }

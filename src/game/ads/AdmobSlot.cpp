@@ -7,17 +7,47 @@ namespace brakvel {
 
 namespace {
 
-/// What the log calls a format.
-struct Wording {
-    const char* usual;
-    const char* whenLoadFails;
-    const char* whenNotReady;
+/// Whole lines, so that a search for one from the log leads here.
+struct LogLines {
+    const char *loaded, *loadFailed, *notReady, *impression, *clicked, *opened, *closed, *failed;
 };
 
-Wording WordingOf(AdFormat format) {
-    if (format == AdFormat::interstitial) return {"Interstitial", "interstitial", "Interstitial"};
-    if (format == AdFormat::rewarded) return {"Rewarded", "Rewarded", "RW"};
-    return {"App open", "app open", "App open"};
+constexpr LogLines appOpenLines{
+    .loaded = "App open ad loaded with response : ",
+    .loadFailed = "app open ad failed to load an ad with error : ",
+    .notReady = "App open ad is not ready yet.",
+    .impression = "App open ad recorded an impression.",
+    .clicked = "App open ad was clicked.",
+    .opened = "App open ad full screen content opened.",
+    .closed = "App open ad full screen content closed.",
+    .failed = "App open ad failed to open full screen content with error : ",
+};
+
+constexpr LogLines interstitialLines{
+    .loaded = "Interstitial ad loaded with response : ",
+    .loadFailed = "interstitial ad failed to load an ad with error : ",
+    .notReady = "Interstitial ad is not ready yet.",
+    .impression = "Interstitial ad recorded an impression.",
+    .clicked = "Interstitial ad was clicked.",
+    .opened = "Interstitial ad full screen content opened.",
+    .closed = "Interstitial ad full screen content closed.",
+    .failed = "Interstitial ad failed to open full screen content with error : ",
+};
+
+constexpr LogLines rewardedLines{
+    .loaded = "Rewarded ad loaded with response : ",
+    .loadFailed = "Rewarded ad failed to load an ad with error : ",
+    .notReady = "RW ad is not ready yet.",
+    .impression = "Rewarded ad recorded an impression.",
+    .clicked = "Rewarded ad was clicked.",
+    .opened = "Rewarded ad full screen content opened.",
+    .closed = "Rewarded ad full screen content closed.",
+    .failed = "Rewarded ad failed to open full screen content with error : ",
+};
+
+const LogLines& LinesOf(AdFormat format) {
+    if (format == AdFormat::appOpen) return appOpenLines;
+    return format == AdFormat::rewarded ? rewardedLines : interstitialLines;
 }
 
 }  // namespace
@@ -30,11 +60,11 @@ void AdmobSlot::Load(const std::string& unit, std::function<void(bool)> done) {
     const auto answered = [this, done](std::shared_ptr<FullScreenAd> loaded, const std::string& error) {
         isLoading = false;
         if (loaded) {
-            Log::Info("{} ad loaded with response : {}", WordingOf(format).usual, loaded->GetResponseInfo());
+            Log::Info("{}{}", LinesOf(format).loaded, loaded->GetResponseInfo());
             ad = loaded;
             RegisterEventHandlers();
         } else {
-            Log::Error("{} ad failed to load an ad with error : {}", WordingOf(format).whenLoadFails, error);
+            Log::Error("{}{}", LinesOf(format).loadFailed, error);
         }
         if (done) done(loaded != nullptr);
     };
@@ -49,7 +79,7 @@ void AdmobSlot::Show() {
 bool AdmobSlot::TryShow(std::string_view announcement) {
     if (AdsControl::Instance->isShowingAds) return false;
     if (!CanShowAd()) {
-        Log::Error("{} ad is not ready yet.", WordingOf(format).whenNotReady);
+        Log::Error("{}", LinesOf(format).notReady);
         return false;
     }
     if (!announcement.empty()) Log::Info("{}", announcement);
@@ -63,21 +93,26 @@ void AdmobSlot::Destroy() {
 }
 
 void AdmobSlot::RegisterEventHandlers() {
-    const char* name = WordingOf(format).usual;
-    ad->paid.Listen(manager, [this](const AdValue& value) {
-        format == AdFormat::appOpen ? ReportAndLogAdmobRevenue(value) : ReportAdmobRevenue(value, revenuePlatform);
-    });
-    ad->impressionRecorded.Listen(manager, [name] { Log::Info("{} ad recorded an impression.", name); });
-    ad->clicked.Listen(manager, [name] { Log::Info("{} ad was clicked.", name); });
-    ad->opened.Listen(manager, [name] { Log::Info("{} ad full screen content opened.", name); });
-    ad->closed.Listen(manager, [this, name] {
-        Log::Info("{} ad full screen content closed.", name);
+    const LogLines& lines = LinesOf(format);
+    ad->paid.Listen(manager, [this](const AdValue& value) { ReportRevenue(value); });
+    ad->impressionRecorded.Listen(manager, [&lines] { Log::Info("{}", lines.impression); });
+    ad->clicked.Listen(manager, [&lines] { Log::Info("{}", lines.clicked); });
+    ad->opened.Listen(manager, [&lines] { Log::Info("{}", lines.opened); });
+    ad->closed.Listen(manager, [this, &lines] {
+        Log::Info("{}", lines.closed);
         End(true);
     });
-    ad->failed.Listen(manager, [this, name](const std::string& error) {
-        Log::Error("{} ad failed to open full screen content with error : {}", name, error);
+    ad->failed.Listen(manager, [this, &lines](const std::string& error) {
+        Log::Error("{}{}", lines.failed, error);
         End(false);
     });
+}
+
+void AdmobSlot::ReportRevenue(const AdValue& value) const {
+    if (format == AdFormat::appOpen)
+        ReportAndLogAdmobRevenue(revenuePlatform, value);
+    else
+        ReportAdmobRevenue(revenuePlatform, value);
 }
 
 void AdmobSlot::End(bool closed) {

@@ -14,7 +14,9 @@ namespace brakvel {
 /// and tells the facade when it ends; which unit to load, and when, is up to the manager.
 class AdmobSlot {
 public:
-    AdmobSlot(Component& manager, AdFormat format) : manager(manager), format(format) {}
+    /// `platform` goes into its revenue reports.
+    AdmobSlot(Component& manager, AdFormat format, std::string platform)
+        : revenuePlatform(std::move(platform)), manager(manager), format(format) {}
 
     /// In place of the ad that is held.
     void Load(const std::string& unit, std::function<void(bool loaded)> done = {});
@@ -28,11 +30,12 @@ public:
 
     /// After the ad has closed (true) or failed to open (false).
     std::function<void(bool closed)> onEnded;
-    std::string revenuePlatform = admobAdapterForAdjust;
+    std::string revenuePlatform;
     bool isLoading = false;
 
 private:
     void RegisterEventHandlers();
+    void ReportRevenue(const AdValue& value) const;
     void End(bool closed);
 
     Component& manager;

@@ -29,11 +29,13 @@ void AdmobVsMaxMediationManager::Describe(Fields& fields) {
     STATE(typeOpenAd);
     STATE(listManualIDFA);
     STATE(listManualIDRW);
+    STATE(listManualIDBN);
     STATE(benchmarkFA);
     STATE(benchmarkRW);
     STATE(valueAdd);
     STATE(isInit);
     STATE(initingAdmob);
+    STATE(admobAdapterForAdjust);
     STATE(appOpenAdAdmob);
     STATE(interstitialAd);
     STATE(_rewardedAd);
@@ -58,14 +60,14 @@ void AdmobVsMaxMediationManager::OnCreate() {
 
 // Start-up
 
-void AdmobVsMaxMediationManager::Init(const DataAdsMediationConfig& record) {
-    TakeRecord(record);
+void AdmobVsMaxMediationManager::Init(const Setup& setup) {
+    TakeSetup(setup);
     if (!initMax) StartMax();
     StartAdmob();
 }
 
-void AdmobVsMaxMediationManager::ReInit(const DataAdsMediationConfig& record) {
-    TakeRecord(record);
+void AdmobVsMaxMediationManager::ReInit(const Setup& setup) {
+    TakeSetup(setup);
     StartMax();
     if (!isInit && !initingAdmob) StartAdmob();
 }
@@ -74,15 +76,15 @@ void AdmobVsMaxMediationManager::ReInit(bool isForce) {
     if (isForce || !IsMaxStartingOrUp() || (!isInit && !initingAdmob)) Facade().ReInitMediation();
 }
 
-void AdmobVsMaxMediationManager::TakeRecord(const DataAdsMediationConfig& record) {
-    TakeUnits(record);
-    idOpenAdAdmob = record.IdOpenAdsAdmob;
-    typeOpenAd = record.TypeOpenAds;
-    listManualIDFA = SortedByFloor(record.ListIDAddValueFA);
-    listManualIDRW = SortedByFloor(record.ListIDAddValueRW);
-    valueAdd = record.ValueAdd;
-    benchmarkFA = record.BenchmarkFA;
-    benchmarkRW = record.BenchmarkRW;
+void AdmobVsMaxMediationManager::TakeSetup(const Setup& setup) {
+    TakeUnits(setup.max);
+    idOpenAdAdmob = setup.admobAppOpen;
+    typeOpenAd = setup.appOpenType;
+    listManualIDFA = SortedByFloor(setup.interstitialFloors);
+    listManualIDRW = SortedByFloor(setup.rewardedFloors);
+    valueAdd = setup.margin;
+    benchmarkFA = setup.interstitialBenchmark;
+    benchmarkRW = setup.rewardedBenchmark;
 }
 
 void AdmobVsMaxMediationManager::StartAdmob() {
@@ -115,11 +117,10 @@ void AdmobVsMaxMediationManager::OnAppOpenLoadFailed() { Facade().IsLoadOpenAdsD
 
 void AdmobVsMaxMediationManager::ShowOpenAdIfReady() {
     if (Facade().isShowingAds) return;
-    if (ServesAppOpenFromMax()) {
-        if (IsMaxReady(AdFormat::appOpen)) ShowFromMax(AdFormat::appOpen);
-    } else if (IsAdAvailableIpenAdAdmob()) {
+    if (ServesAppOpenFromMax())
+        ShowMaxAppOpenIfReady();
+    else if (IsAdAvailableIpenAdAdmob())
         appOpenAdAdmob.Show();
-    }
 }
 
 // The banner
@@ -194,18 +195,22 @@ double AdmobVsMaxMediationManager::TargetFloor(double v) const { return v * impr
 
 // An AdMob ad that was shown found a buyer at its floor, so the next one is asked to beat that.
 Routine AdmobVsMaxMediationManager::CalLoadInter() {
-    return Reload(&interstitialAd, [this] { LoadInterstitialAdAdmob(valueFAAdmob / impressionsPerFloor, true); });
+    return Reload(
+        &interstitialAd, [this] { DestroyFAAdmob(); },
+        [this] { LoadInterstitialAdAdmob(valueFAAdmob / impressionsPerFloor, true); });
 }
 
 Routine AdmobVsMaxMediationManager::CalLoadRW() {
-    return Reload(&_rewardedAd, [this] { LoadRewardedAdMob(valueRWAdmob / impressionsPerFloor, true); });
+    return Reload(
+        &_rewardedAd, [this] { DestroyRWAdmob(); },
+        [this] { LoadRewardedAdMob(valueRWAdmob / impressionsPerFloor, true); });
 }
 
-Routine AdmobVsMaxMediationManager::Reload(AdmobSlot* slot, std::function<void()> load) {
+Routine AdmobVsMaxMediationManager::Reload(AdmobSlot* slot, std::function<void()> destroy, std::function<void()> load) {
     if (!isInit || slot->isLoading) co_return;
     slot->isLoading = true;
     co_await RealSeconds(waitBeforeDestroy);
-    slot == &interstitialAd ? DestroyFAAdmob() : DestroyRWAdmob();
+    destroy();
     co_await RealSeconds(waitBeforeReload);
     slot->isLoading = false;
     load();
@@ -217,7 +222,7 @@ void AdmobVsMaxMediationManager::ShowForceAds() {
     if (Facade().isShowingAds) return;
     isShowingFALikeRW = false;
     if (const std::optional<Offer> interstitial = BestInterstitial()) {
-        Show(*interstitial, AdFormat::interstitial);
+        ShowInterstitialOffer(*interstitial);
         FirebaseEvent::LogFAADsCount();
     }
 }
@@ -227,12 +232,12 @@ void AdmobVsMaxMediationManager::ShowRewarded() {
     const std::optional<Offer> interstitial = BestInterstitial();
     if (rewarded && (!interstitial || rewarded->value > interstitial->value)) {
         countDestroyRWLessFA = 0;
-        Show(*rewarded, AdFormat::rewarded);
+        ShowRewardedOffer(*rewarded);
         FirebaseEvent::LogRwADsCount();
     } else if (interstitial) {
         if (rewarded) RefreshCheapRewardedAds(*rewarded, *interstitial);
         isShowingFALikeRW = true;
-        Show(*interstitial, AdFormat::interstitial);
+        ShowInterstitialOffer(*interstitial);
         FirebaseEvent::LogRwFAADsCount();
     }
 }
@@ -250,26 +255,33 @@ void AdmobVsMaxMediationManager::OnInterstitialClosed() {
 }
 
 auto AdmobVsMaxMediationManager::BestInterstitial() const -> std::optional<Offer> {
-    return Best(AdFormat::interstitial, faValueMax, interstitialAd, valueFAAdmob);
+    return Better(IsMaxInterstitialReady(), faValueMax, interstitialAd.CanShowAd(), valueFAAdmob);
 }
 
 auto AdmobVsMaxMediationManager::BestRewarded() const -> std::optional<Offer> {
-    return Best(AdFormat::rewarded, rwValueMax, _rewardedAd, valueRWAdmob);
+    return Better(IsMaxRewardedReady(), rwValueMax, isInit && _rewardedAd.CanShowAd(), valueRWAdmob);
 }
 
-auto AdmobVsMaxMediationManager::Best(AdFormat format, double maxValue, const AdmobSlot& slot, double admobFloor) const
+auto AdmobVsMaxMediationManager::Better(bool isMaxReady, double maxValue, bool isAdmobReady, double admobFloor)
     -> std::optional<Offer> {
     std::optional<Offer> best;
-    if (slot.CanShowAd()) best = Offer{false, admobFloor / impressionsPerFloor};
-    if (IsMaxReady(format) && (!best || maxValue > best->value)) best = Offer{true, maxValue};
+    if (isAdmobReady) best = Offer{.fromMax = false, .value = admobFloor / impressionsPerFloor};
+    if (isMaxReady && (!best || maxValue > best->value)) best = Offer{.fromMax = true, .value = maxValue};
     return best;
 }
 
-void AdmobVsMaxMediationManager::Show(const Offer& offer, AdFormat format) {
+void AdmobVsMaxMediationManager::ShowInterstitialOffer(const Offer& offer) {
     if (offer.fromMax)
-        ShowFromMax(format);
+        ShowMaxInterstitial();
     else
-        (format == AdFormat::rewarded ? _rewardedAd : interstitialAd).Show();
+        interstitialAd.Show();
+}
+
+void AdmobVsMaxMediationManager::ShowRewardedOffer(const Offer& offer) {
+    if (offer.fromMax)
+        ShowMaxRewarded();
+    else
+        _rewardedAd.Show();
 }
 
 }  // namespace brakvel

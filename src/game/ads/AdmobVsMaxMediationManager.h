@@ -13,12 +13,21 @@ namespace brakvel {
 /// whichever is worth more is shown. An interstitial worth no less than the rewarded ad stands in for it.
 class AdmobVsMaxMediationManager : public MaxManager {
 public:
+    struct Setup {
+        MaxUnits max;
+        std::string admobAppOpen;
+        int appOpenType = 0;
+        std::vector<StructID> interstitialFloors, rewardedFloors;
+        float margin = 0;  ///< by how much an AdMob floor is to beat MAX
+        StructID interstitialBenchmark, rewardedBenchmark;
+    };
+
     void Describe(Fields& fields) override;
     void OnCreate() override;
 
-    void Init(const DataAdsMediationConfig& record);
+    void Init(const Setup& setup);
     /// Starts MAX again, and AdMob unless it is starting or up.
-    void ReInit(const DataAdsMediationConfig& record);
+    void ReInit(const Setup& setup);
     /// Has the facade apply the record again when a network is down, or when forced.
     void ReInit(bool isForce);
 
@@ -44,7 +53,7 @@ private:
         double value;  ///< dollars for one impression
     };
 
-    void TakeRecord(const DataAdsMediationConfig& record);
+    void TakeSetup(const Setup& setup);
     void StartAdmob();
     void OnAdmobStarted(bool hasStatus);
 
@@ -68,27 +77,30 @@ private:
 
     Routine CalLoadInter();
     Routine CalLoadRW();
-    Routine Reload(AdmobSlot* slot, std::function<void()> load);
+    Routine Reload(AdmobSlot* slot, std::function<void()> destroy, std::function<void()> load);
     void DestroyFAAdmob() { interstitialAd.Destroy(); }
     void DestroyRWAdmob() { _rewardedAd.Destroy(); }
 
     std::optional<Offer> BestInterstitial() const;
     std::optional<Offer> BestRewarded() const;
-    std::optional<Offer> Best(AdFormat format, double maxValue, const AdmobSlot& slot, double admobFloor) const;
-    void Show(const Offer& offer, AdFormat format);
+    static std::optional<Offer> Better(bool isMaxReady, double maxValue, bool isAdmobReady, double admobFloor);
+    void ShowInterstitialOffer(const Offer& offer);
+    void ShowRewardedOffer(const Offer& offer);
     void RefreshCheapRewardedAds(const Offer& rewarded, const Offer& interstitial);
 
     std::string idOpenAdAdmob;
     int typeOpenAd = 0;
     std::vector<StructID> listManualIDFA, listManualIDRW;  ///< sorted
+    std::vector<StructID> listManualIDBN;                  ///< stays empty: the banner has no floors
     StructID benchmarkFA, benchmarkRW;
     float valueAdd = 0;
 
     bool isInit = false;  ///< AdMob is up
     bool initingAdmob = false;
-    AdmobSlot appOpenAdAdmob{*this, AdFormat::appOpen};
-    AdmobSlot interstitialAd{*this, AdFormat::interstitial};
-    AdmobSlot _rewardedAd{*this, AdFormat::rewarded};
+    std::string admobAdapterForAdjust = admobPlatform;
+    AdmobSlot appOpenAdAdmob{*this, AdFormat::appOpen, admobAdapterForAdjust};
+    AdmobSlot interstitialAd{*this, AdFormat::interstitial, admobAdapterForAdjust};
+    AdmobSlot _rewardedAd{*this, AdFormat::rewarded, admobAdapterForAdjust};
 
     double faValueMax = 0, rwValueMax = 0;      ///< dollars for one impression
     double valueFAAdmob = 0, valueRWAdmob = 0;  ///< the floors picked last

@@ -8,6 +8,7 @@ void AdmobWaterfallManager::Describe(Fields& fields) {
     STATE(initAdmob);
     STATE(isInit);
     STATE(delayTime);
+    STATE(admobAdapterForAdjust);
     STATE(interstitialAd);
     STATE(_rewardedAd);
     fields.State("isLoadingFAAdmob", interstitialAd.isLoading);

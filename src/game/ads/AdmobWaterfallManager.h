@@ -25,8 +25,9 @@ protected:
     bool initAdmob = false;  ///< the start was requested
     bool isInit = false;     ///< AdMob is up
     float delayTime = 0;     ///< game seconds from a failed load to the next step
-    AdmobSlot interstitialAd{*this, AdFormat::interstitial};
-    AdmobSlot _rewardedAd{*this, AdFormat::rewarded};
+    std::string admobAdapterForAdjust = admobPlatform;
+    AdmobSlot interstitialAd{*this, AdFormat::interstitial, admobAdapterForAdjust};
+    AdmobSlot _rewardedAd{*this, AdFormat::rewarded, admobAdapterForAdjust};
     int indexInList = 0;
     int indexInListRW = 0;
 

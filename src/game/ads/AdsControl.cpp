@@ -17,6 +17,25 @@ namespace brakvel {
 
 BRAKVEL_COMPONENT(AdsControl);
 
+namespace {
+
+MaxUnits MaxUnitsOf(const DataAdsMediationConfig& record) {
+    return {record.MaxSDKKey, record.IdFA, record.IdRW, record.IdBN, record.IdOpenAds};
+}
+
+AdmobVsMaxMediationManager::Setup SideBySideSetupOf(const DataAdsMediationConfig& record) {
+    return {.max = MaxUnitsOf(record),
+            .admobAppOpen = record.IdOpenAdsAdmob,
+            .appOpenType = record.TypeOpenAds,
+            .interstitialFloors = record.ListIDAddValueFA,
+            .rewardedFloors = record.ListIDAddValueRW,
+            .margin = record.ValueAdd,
+            .interstitialBenchmark = record.BenchmarkFA,
+            .rewardedBenchmark = record.BenchmarkRW};
+}
+
+}  // namespace
+
 using enum DataAdsMediationConfig::Mode;
 
 void AdsControl::Describe(Fields& fields) {
@@ -70,10 +89,11 @@ void AdsControl::ReInitMediation() {
     if (!dataAdsMediationConfig) return;
     const DataAdsMediationConfig& record = *dataAdsMediationConfig;
     admobBanner->Init(record.IdBNAdmob);
-    if (IsMode(sideBySide)) admobVsMaxMediationManager->ReInit(record);
+    if (IsMode(sideBySide)) admobVsMaxMediationManager->ReInit(SideBySideSetupOf(record));
     if (IsMode(waterfall)) {
-        maxMediation->ReInit(record);
-        admobAutoFloorManager->ReInit(record);
+        maxMediation->ReInit(MaxUnitsOf(record));
+        admobAutoFloorManager->ReInit(record.DataAdmobAutoFloorFA, record.DataAdmobAutoFloorRW,
+                                      record.DataAdmobAutoFloorBN, record.TimeDelayLoad, record.TimeDelayReload);
     }
 }
 
@@ -97,7 +117,8 @@ bool AdsControl::TakeRecord(const std::string& text) {
     Preferences& preferences = Use<Preferences>();
     dataAdsMediationConfig.reset();
     try {
-        if (!text.empty()) dataAdsMediationConfig = ParseRecord<decltype(dataAdsMediationConfig)>(text, "my_mediation");
+        if (!text.empty())
+            dataAdsMediationConfig = ParseRecord<std::optional<DataAdsMediationConfig>>(text, "my_mediation");
     } catch (const ContentError&) {
         Log::Warning("my_mediation is faulty: no ads until it is fetched again");  // the error could quote the key
         return false;
@@ -114,10 +135,11 @@ void AdsControl::StartManagers() {
     if (!dataAdsMediationConfig) return;
     const DataAdsMediationConfig& record = *dataAdsMediationConfig;
     admobBanner->Init(record.IdBNAdmob);
-    if (IsMode(sideBySide)) admobVsMaxMediationManager->Init(record);
+    if (IsMode(sideBySide)) admobVsMaxMediationManager->Init(SideBySideSetupOf(record));
     if (IsMode(waterfall)) {
-        maxMediation->Init(record);
-        admobAutoFloorManager->Init(record);
+        maxMediation->Init(MaxUnitsOf(record));
+        admobAutoFloorManager->Init(record.DataAdmobAutoFloorFA, record.DataAdmobAutoFloorRW,
+                                    record.DataAdmobAutoFloorBN, record.TimeDelayLoad, record.TimeDelayReload);
     }
 }
 
@@ -136,6 +158,10 @@ bool AdsControl::CheckRW() const {
     if (IsMode(sideBySide))
         return admobVsMaxMediationManager->CheckRewardReady() || admobVsMaxMediationManager->GetFA();
     return IsMode(waterfall) && (admobAutoFloorManager->GetRW() || maxMediation->GetRW() != MaxMediation::notReady);
+}
+
+void AdsControl::ShowFAAds() {
+    if (dataAdsMediationConfig) ShowFAAds({});
 }
 
 void AdsControl::ShowFAAds(Callback<> action) {
@@ -175,9 +201,12 @@ void AdsControl::ShowBanner() {
     Log::Error("dataAdsMediationConfig{}", "DataAdsMediationConfig");
     Log::Error("dataAdsMediationConfig.TypeMediation{}", dataAdsMediationConfig->TypeMediation);
 
-    if (IsMode(sideBySide)) admobVsMaxMediationManager->ShowBanner();
-    if (RoutesToMaxMediation())
-        banner_type == maxBannerType ? maxMediation->ShowBanner() : admobBanner->ShowAdmobBanner();
+    if (IsMode(sideBySide))
+        admobVsMaxMediationManager->ShowBanner();
+    else if (RoutesToMaxMediation() && banner_type == maxBannerType)
+        maxMediation->ShowBanner();
+    else if (RoutesToMaxMediation())
+        admobBanner->ShowAdmobBanner();
 }
 
 void AdsControl::ShowBannerFirstGame() { Start(CallBanner()); }
@@ -189,9 +218,12 @@ Routine AdsControl::CallBanner() {
 }
 
 void AdsControl::HiddenBanner() {
-    if (IsMode(sideBySide)) admobVsMaxMediationManager->HiddenBanner();
-    if (RoutesToMaxMediation())
-        banner_type == maxBannerType ? maxMediation->HiddenBanner() : admobBanner->HiddenAdmobBanner();
+    if (IsMode(sideBySide))
+        admobVsMaxMediationManager->HiddenBanner();
+    else if (RoutesToMaxMediation() && banner_type == maxBannerType)
+        maxMediation->HiddenBanner();
+    else if (RoutesToMaxMediation())
+        admobBanner->HiddenAdmobBanner();
 }
 
 // An app-open ad lowers the overlay too: a request that it made a manager decline has left the overlay up.

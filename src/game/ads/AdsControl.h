@@ -42,8 +42,9 @@ public:
 
     bool CheckFA() const;
     bool CheckRW() const;
+    void ShowFAAds();
     /// `action` runs when the next interstitial ends, or at once without a record.
-    void ShowFAAds(Callback<> action = {});
+    void ShowFAAds(Callback<> action);
     /// `action` runs once if the reward is earned.
     void ShowReward(Callback<> action = {});
     void ShowOpenAds();

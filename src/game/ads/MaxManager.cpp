@@ -1,7 +1,6 @@
 #include "game/ads/MaxManager.h"
 
 #include "engine/core/Log.h"
-#include "game/ads/AdRevenue.h"
 #include "game/ads/AdsControl.h"
 
 namespace brakvel {
@@ -15,17 +14,18 @@ void MaxManager::Describe(Fields& fields) {
     STATE(initingMax);
     STATE(InitSuccessMax);
     STATE(isShowingBanner);
+    STATE(maxAdapterForAdjust);
     STATE(openAdsRetryAttempt);
     STATE(interstitialRetryAttempt);
     STATE(rewardedRetryAttempt);
 }
 
-void MaxManager::TakeUnits(const DataAdsMediationConfig& record) {
-    maxSDK = record.MaxSDKKey;
-    idFAMax = record.IdFA;
-    idRWMax = record.IdRW;
-    idBNMax = record.IdBN;
-    idOpenAds = record.IdOpenAds;
+void MaxManager::TakeUnits(const MaxUnits& units) {
+    maxSDK = units.sdkKey;
+    idFAMax = units.interstitial;
+    idRWMax = units.rewarded;
+    idBNMax = units.banner;
+    idOpenAds = units.appOpen;
 }
 
 void MaxManager::StartMax() {
@@ -37,9 +37,20 @@ void MaxManager::StartMax() {
     Max().InitializeSdk();
 }
 
-void MaxManager::ShowFromMax(AdFormat format) {
+void MaxManager::ShowMaxInterstitial() {
     AdsControl::Instance->isShowingAds = true;
-    Max().Show(format, UnitOf(format));
+    Max().ShowInterstitial(idFAMax);
+}
+
+void MaxManager::ShowMaxRewarded() {
+    AdsControl::Instance->isShowingAds = true;
+    Max().ShowRewardedAd(idRWMax);
+}
+
+void MaxManager::ShowMaxAppOpenIfReady() {
+    if (!Max().IsAppOpenAdReady(idOpenAds)) return;
+    AdsControl::Instance->isShowingAds = true;
+    Max().ShowAppOpenAd(idOpenAds);
 }
 
 void MaxManager::RetryOpenAds() {
@@ -49,16 +60,16 @@ void MaxManager::RetryOpenAds() {
 // The SDK has one set of events for the whole app. A restart, or a change of mode, that added its handlers to those
 // before would report every revenue twice.
 void MaxManager::Subscribe() {
-    MaxSdk& max = Max();
-    max.ForgetListeners();
-    max.OnSdkInitializedEvent.Listen(*this, [this](const MaxSdkConfiguration& result) { OnMaxStarted(result); });
-    SubscribeToAppOpenAds(max.Events(AdFormat::appOpen));
-    SubscribeToInterstitials(max.Events(AdFormat::interstitial));
-    SubscribeToRewardedAds(max.Events(AdFormat::rewarded));
-    max.Events(AdFormat::banner).loaded.Listen(*this, [this](const MaxAdInfo& ad) { LogBannerLoaded(ad); });
-    max.Events(AdFormat::banner).loadFailed.Listen(*this, [this](const MaxError& error) { LogBannerFailed(error); });
-    for (AdFormat format : {AdFormat::appOpen, AdFormat::interstitial, AdFormat::rewarded, AdFormat::banner})
-        max.Events(format).revenuePaid.Listen(*this, ReportMaxRevenue);
+    MaxSdkCallbacks& callbacks = Max().callbacks;
+    callbacks = {};
+    callbacks.OnSdkInitializedEvent.Listen(*this, [this](const MaxSdkConfiguration& result) { OnMaxStarted(result); });
+    SubscribeToAppOpenAds(callbacks.AppOpen);
+    SubscribeToInterstitials(callbacks.Interstitial);
+    SubscribeToRewardedAds(callbacks.Rewarded);
+    callbacks.Banner.loaded.Listen(*this, [this](const MaxAdInfo& ad) { LogBannerLoaded(ad); });
+    callbacks.Banner.loadFailed.Listen(*this, [this](const MaxError& error) { LogBannerFailed(error); });
+    for (MaxAdEvents* events : {&callbacks.AppOpen, &callbacks.Interstitial, &callbacks.Rewarded, &callbacks.Banner})
+        events->revenuePaid.Listen(*this, [this](const MaxAdInfo& ad) { ReportMaxRevenue(maxAdapterForAdjust, ad); });
 }
 
 void MaxManager::SubscribeToAppOpenAds(MaxAdEvents& events) {
@@ -138,13 +149,10 @@ void MaxManager::CreateBanner() {
 }
 
 void MaxManager::EndShow(AdFormat format) {
-    format == AdFormat::appOpen ? LoadOpenAds() : Max().Load(format, UnitOf(format));
+    if (format == AdFormat::appOpen) LoadOpenAds();
+    if (format == AdFormat::interstitial) LoadInterstitial();
+    if (format == AdFormat::rewarded) LoadRewardedAd();
     AdsControl::Instance->EndFullScreenAd(format);
-}
-
-const std::string& MaxManager::UnitOf(AdFormat format) const {
-    if (format == AdFormat::interstitial) return idFAMax;
-    return format == AdFormat::rewarded ? idRWMax : idOpenAds;
 }
 
 }  // namespace brakvel

@@ -3,29 +3,37 @@
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "game/ads/AdRevenue.h"
 #include "game/ads/Backoff.h"
 #include "services/MaxSdk.h"
 
 namespace brakvel {
 
-struct DataAdsMediationConfig;
+/// What MAX is started with.
+struct MaxUnits {
+    std::string sdkKey;
+    std::string interstitial, rewarded, banner, appOpen;
+};
 
 /// The MAX side of a mediation manager: it starts the SDK and keeps one ad of each format loaded.
 class MaxManager : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    void LoadInterstitial() { Max().Load(AdFormat::interstitial, idFAMax); }
-    void LoadRewardedAd() { Max().Load(AdFormat::rewarded, idRWMax); }
-    virtual void LoadOpenAds() { Max().Load(AdFormat::appOpen, idOpenAds); }
+    void LoadInterstitial() { Max().LoadInterstitial(idFAMax); }
+    void LoadRewardedAd() { Max().LoadRewardedAd(idRWMax); }
+    virtual void LoadOpenAds() { Max().LoadAppOpenAd(idOpenAds); }
 
 protected:
-    void TakeUnits(const DataAdsMediationConfig& record);
+    void TakeUnits(const MaxUnits& units);
     void StartMax();
     bool IsMaxStartingOrUp() const { return initingMax || InitSuccessMax; }
-    bool IsMaxReady(AdFormat format) const { return initMax && Max().IsReady(format, UnitOf(format)); }
-    /// Marks the facade as showing an ad, and shows it.
-    void ShowFromMax(AdFormat format);
+    bool IsMaxInterstitialReady() const { return initMax && Max().IsInterstitialReady(idFAMax); }
+    bool IsMaxRewardedReady() const { return Max().IsRewardedAdReady(idRWMax); }
+    // These three also mark the facade as showing an ad.
+    void ShowMaxInterstitial();
+    void ShowMaxRewarded();
+    void ShowMaxAppOpenIfReady();
     void RetryOpenAds();
     MaxSdk& Max() const { return Use<MaxSdk>(); }
 
@@ -55,9 +63,10 @@ private:
     void InitializeInterstitialAds() { LoadInterstitial(); }
     void InitializeRewardedAds() { LoadRewardedAd(); }
     void CreateBanner();
+    /// Loads the next ad of the format, and tells the facade.
     void EndShow(AdFormat format);
-    const std::string& UnitOf(AdFormat format) const;
 
+    std::string maxAdapterForAdjust = maxPlatform;
     Backoff openAdsRetryAttempt;  ///< never reset
     Backoff interstitialRetryAttempt;
     Backoff rewardedRetryAttempt;

@@ -14,8 +14,8 @@ void MaxMediation::Describe(Fields& fields) {
     STATE(rwValue);
 }
 
-void MaxMediation::Init(const DataAdsMediationConfig& record) {
-    TakeUnits(record);
+void MaxMediation::Init(const MaxUnits& units) {
+    TakeUnits(units);
     if (!initMax) StartMax();
 }
 
@@ -26,23 +26,23 @@ bool MaxMediation::ReInit(bool isForce) {
 }
 
 void MaxMediation::ShowForceAds() {
-    if (AdsControl::Instance->isShowingAds || !IsMaxReady(AdFormat::interstitial)) return;
-    ShowFromMax(AdFormat::interstitial);
+    if (AdsControl::Instance->isShowingAds || !IsMaxInterstitialReady()) return;
+    ShowMaxInterstitial();
     FirebaseEvent::LogFAADsCount();
 }
 
 void MaxMediation::ShowRewarded() {
     if (!CheckRewardReady()) return;
-    ShowFromMax(AdFormat::rewarded);
+    ShowMaxRewarded();
     FirebaseEvent::LogRwADsCount();
 }
 
 void MaxMediation::ShowRewardedAd() {
-    if (CheckRewardReady()) Max().Show(AdFormat::rewarded, idRWMax);
+    if (CheckRewardReady()) Max().ShowRewardedAd(idRWMax);
 }
 
 void MaxMediation::ShowOpenAdIfReady() {
-    if (!AdsControl::Instance->isShowingAds && IsMaxReady(AdFormat::appOpen)) ShowFromMax(AdFormat::appOpen);
+    if (!AdsControl::Instance->isShowingAds) ShowMaxAppOpenIfReady();
 }
 
 void MaxMediation::ShowBanner() {

@@ -11,15 +11,15 @@ public:
 
     void Describe(Fields& fields) override;
 
-    void Init(const DataAdsMediationConfig& record);
-    void ReInit(const DataAdsMediationConfig& record) { Init(record); }
+    void Init(const MaxUnits& units);
+    void ReInit(const MaxUnits& units) { Init(units); }
     /// True when MAX is starting or up. Otherwise, or when forced, it has the facade apply the record again.
     bool ReInit(bool isForce);
 
     /// The revenue of the ready ad, or `notReady`.
-    double GetFA() const { return IsMaxReady(AdFormat::interstitial) ? faValue : notReady; }
-    double GetRW() const { return CheckRewardReady() ? rwValue : notReady; }
-    bool CheckRewardReady() const { return IsMaxReady(AdFormat::rewarded); }
+    double GetFA() const { return IsMaxInterstitialReady() ? faValue : notReady; }
+    double GetRW() const { return initMax && CheckRewardReady() ? rwValue : notReady; }
+    bool CheckRewardReady() const { return IsMaxRewardedReady(); }
     double FaValue() const { return faValue; }
     double RwValue() const { return rwValue; }
 

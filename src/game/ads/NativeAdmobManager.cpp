@@ -1,7 +1,6 @@
 #include "game/ads/NativeAdmobManager.h"
 
 #include "engine/core/Log.h"
-#include "game/ads/AdRevenue.h"
 #include "game/launch/RecordText.h"
 #include "game/launch/RemoteConfigController.h"
 #include "services/MobileAds.h"
@@ -39,6 +38,8 @@ void NativeAdmobManager::Describe(Fields& fields) {
     STATE(isLoadingNativeAds);
     STATE(isWaitingLoad);
     STATE(lastTimeLoadedNativeAds);
+    STATE(nativeOverlay);
+    STATE(admobAdapterForAdjust);
 }
 
 void NativeAdmobManager::InitNativeData() {
@@ -54,7 +55,10 @@ void NativeAdmobManager::RequestNativeAd(int position) {
     isLoadingNativeAds = true;
     const auto answered = [this](std::shared_ptr<NativeOverlayAd> ad, const std::string& error) {
         isLoadingNativeAds = false;
-        ad ? OnLoaded(std::move(ad)) : OnLoadFailed(error);
+        if (ad)
+            OnLoaded(std::move(ad));
+        else
+            OnLoadFailed(error);
     };
     Use<MobileAds>().LoadNativeOverlay(unit, {MediaAspectRatio::Any, AdChoicesPlacement::TopRightCorner},
                                        {*this, answered});
@@ -100,7 +104,8 @@ void NativeAdmobManager::OnLoaded(std::shared_ptr<NativeOverlayAd> ad) {
     index = 0;
     indexContinue = 0;
     lastTimeLoadedNativeAds = static_cast<float>(GetTime().now);
-    nativeOverlay->paid.Listen(*this, ReportAndLogAdmobRevenue);
+    nativeOverlay->paid.Listen(
+        *this, [this](const AdValue& value) { ReportAndLogAdmobRevenue(admobAdapterForAdjust, value); });
     RenderAd();
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "game/ads/AdRevenue.h"
 
 namespace brakvel {
 
@@ -53,6 +54,7 @@ private:
     int indexContinue = 0;  ///< passes that have failed since the last ad
     bool isLoadingNativeAds = false;
     bool isWaitingLoad = false;  ///< resting after failed passes
+    std::string admobAdapterForAdjust = admobPlatform;
 };
 
 }  // namespace brakvel

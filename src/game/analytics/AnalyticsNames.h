@@ -2,8 +2,9 @@
 
 #include <array>
 
-/// Each of these values goes to analytics as its name, never as its number.
 namespace brakvel {
+
+// Each of these values goes to analytics as its name, never as its number.
 
 enum class mode { gamemode_career_start, gamemode_police_start, gamemode_dirt_start };
 constexpr auto EnumNames(mode) {

@@ -38,7 +38,10 @@ void FirebaseEvent::LogEventAdsImpresstion(const std::string& platform, const st
     };
     send(Analytics::EventAdImpression, RemoteConfigController::instance->value_impress_ads);
     send(nameSuperAdsimpression, RemoteConfigController::instance->value_super_impression_ads);
-    Use<Attribution>().TrackAdRevenue({platform, adRev, currency});
+
+    AdjustAdRevenue revenue{platform};
+    revenue.SetRevenue(adRev, currency);
+    Use<Attribution>().TrackAdRevenue(revenue);
 }
 
 }  // namespace brakvel

@@ -32,7 +32,7 @@ RemoteConfigController& RemoteConfigController::GetInstance(World& world) {
 }
 
 ConfigValue RemoteConfigController::GetValue(std::string_view key) {
-    return instance->Use<RemoteConfig>().GetValue(key);
+    return instance->Use<FirebaseRemoteConfig>().GetValue(key);
 }
 
 void RemoteConfigController::Describe(Fields& fields) {
@@ -95,11 +95,11 @@ void RemoteConfigController::Reinit() {
 }
 
 void RemoteConfigController::Fetch() {
-    FetchAndRead("Fetch", [this](bool) { isInit = true; });
+    FetchAndRead("Fetch completed", "Fetch failed", [this](bool) { isInit = true; });
 }
 
 void RemoteConfigController::ReFetch() {
-    FetchAndRead("ReFetch", [this](bool read) {
+    FetchAndRead("ReFetch completed", "ReFetch failed", [this](bool read) {
         if (!read) return;
         ReadKey("isRewardMap", isRewardMap);
         if (AdsControl::Instance) AdsControl::Instance->ReInitAllData(my_mediation);
@@ -109,23 +109,24 @@ void RemoteConfigController::ReFetch() {
 void RemoteConfigController::BeginInitialisation(std::function<void(bool)> checked) {
     IsFetch = false;
     isFetching = true;
-    Use<RemoteConfig>().CheckAndFixDependenciesAsync(
+    Use<FirebaseRemoteConfig>().CheckAndFixDependenciesAsync(
         {*this, [checked](DependencyStatus status) { checked(status == DependencyStatus::Available); }});
 }
 
-void RemoteConfigController::FetchAndRead(std::string_view name, std::function<void(bool)> ended) {
+void RemoteConfigController::FetchAndRead(const char* successLine, const char* failureLine,
+                                          std::function<void(bool)> ended) {
     const auto answered = [=, this](bool succeeded) {
-        Log::Info("{} {}", name, succeeded ? "completed" : "failed");
+        Log::Info("{}", succeeded ? successLine : failureLine);
         // Initialisations can overlap, and one that fails goes on with what the other has fetched.
         IsFetch = IsFetch || succeeded;
         if (IsFetch) {
-            Use<RemoteConfig>().ActivateAsync();
+            Use<FirebaseRemoteConfig>().ActivateAsync();
             ReadKeys();
         }
         ended(IsFetch);
         isFetching = false;
     };
-    Use<RemoteConfig>().FetchAsync(std::chrono::seconds(0), {*this, answered});
+    Use<FirebaseRemoteConfig>().FetchAsync(std::chrono::seconds(0), {*this, answered});
 }
 
 void RemoteConfigController::ReadKeys() {

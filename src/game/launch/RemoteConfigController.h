@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/scene/Component.h"
-#include "services/RemoteConfig.h"
+#include "services/FirebaseRemoteConfig.h"
 
 namespace brakvel {
 
@@ -51,12 +51,12 @@ public:
     bool isFetching = true;  ///< analytics drops its events meanwhile
     bool isStart = false;
 
-    int isShowOA = 0;       ///< the app-open ad may be shown
-    int isWaitOpen = 0;     ///< start-up waits for the app-open ad
-    int isShowRate = 0;     ///< the rating popup may be offered
-    int isShowTutHome = 0;  ///< the end-of-run popup may point to the garage
-    int isShowLowRate = 0;  ///< a low rating closes the popup without the review flow
-    int isRewardMap = 0;
+    int isShowOA = 0;                    ///< the app-open ad may be shown
+    int isWaitOpen = 0;                  ///< start-up waits for the app-open ad
+    int isShowRate = 0;                  ///< the rating popup may be offered
+    int isShowTutHome = 0;               ///< the end-of-run popup may point to the garage
+    int isShowLowRate = 0;               ///< a low rating closes the popup without the review flow
+    int isRewardMap = 0;                 ///< only a repeated fetch reads it, and nothing depends on it
     int showOAFirstGame = 0;             ///< the very first launch asks for the app-open ad too
     int banner_collab = 0;               ///< 0 asks for a collapsible AdMob banner
     int banner_type = 0;                 ///< 0: the MAX banner; 1: the AdMob banner
@@ -70,7 +70,7 @@ public:
 
 private:
     void BeginInitialisation(std::function<void(bool available)> checked);
-    void FetchAndRead(std::string_view name, std::function<void(bool read)> ended);
+    void FetchAndRead(const char* successLine, const char* failureLine, std::function<void(bool read)> ended);
     void ReadKeys();
 };
 

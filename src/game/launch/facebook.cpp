@@ -1,6 +1,6 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Component.h"
-#include "services/SocialSdk.h"
+#include "services/FB.h"
 
 namespace brakvel {
 
@@ -8,7 +8,7 @@ namespace brakvel {
 class facebook : public Component {
 public:
     void OnCreate() override {
-        SocialSdk& sdk = Use<SocialSdk>();
+        FB& sdk = Use<FB>();
         if (!sdk.IsInitialized())
             return sdk.Init({*this, [this] { InitCallback(); }}, {*this, [this](bool shown) { OnHideGame(shown); }});
         sdk.ActivateApp();
@@ -17,7 +17,7 @@ public:
 
 private:
     void InitCallback() {
-        SocialSdk& sdk = Use<SocialSdk>();
+        FB& sdk = Use<FB>();
         if (!sdk.IsInitialized()) return Log::Info("Failed to Initialize the Facebook SDK");
         sdk.ActivateApp();
         Log::Info("succeed to Initialize the Facebook SDK");

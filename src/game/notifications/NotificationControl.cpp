@@ -56,7 +56,7 @@ void NotificationControl::OnStart() {
 }
 
 void NotificationControl::PushNotification() {
-    if (txtDes.empty() || txtTitle.size() != txtDes.size())
+    if (txtDes.empty() || txtTitle.size() < txtDes.size())
         return Log::Error("No notifications are planned: there are {} titles for {} texts", txtTitle.size(),
                           txtDes.size());
 

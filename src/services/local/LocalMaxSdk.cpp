@@ -19,22 +19,22 @@ MaxAdInfo InfoOf(const TestAd& ad) {
 void LocalMaxSdk::InitializeSdk() {
     Record(network, "initialize");
     const LocalSettings::Ads& ads = Settings().ads;
-    After(ads.startLatency, [this, starts = ads.maxStarts] { OnSdkInitializedEvent.Raise({starts}); });
+    After(ads.startLatency, [this, starts = ads.maxStarts] { callbacks.OnSdkInitializedEvent.Raise({starts}); });
 }
 
-void LocalMaxSdk::Load(AdFormat format, const std::string& unit) {
+void LocalMaxSdk::Load(AdFormat format, const std::string& unit, MaxAdEvents& events) {
     const Slot slot{format, unit};
     if (!loading.insert(slot).second) return;
     world.Use<TestAdServer>().Request(
         {network, format, unit},
-        [=, this](const TestAd& ad) {
+        [=, this, &events](const TestAd& ad) {
             loading.erase(slot);
             loaded.insert_or_assign(slot, ad);
-            Events(format).loaded.Raise(InfoOf(ad));
+            events.loaded.Raise(InfoOf(ad));
         },
-        [=, this](const AdFailure& failure) {
+        [=, this, &events](const AdFailure& failure) {
             loading.erase(slot);
-            Events(format).loadFailed.Raise({unit, failure.code, failure.message});
+            events.loadFailed.Raise({unit, failure.code, failure.message});
         });
 }
 
@@ -42,8 +42,7 @@ bool LocalMaxSdk::IsReady(AdFormat format, const std::string& unit) const {
     return loaded.contains({format, unit}) && Settings().online;
 }
 
-void LocalMaxSdk::Show(AdFormat format, const std::string& unit) {
-    MaxAdEvents& events = Events(format);
+void LocalMaxSdk::Show(AdFormat format, const std::string& unit, MaxAdEvents& events) {
     const auto failed = [&events, unit](const AdFailure& failure) {
         events.displayFailed.Raise({unit, failure.code, failure.message});
     };
@@ -62,7 +61,7 @@ void LocalMaxSdk::Show(AdFormat format, const std::string& unit) {
 }
 
 void LocalMaxSdk::CreateBanner(const std::string& unit, AdPosition /*position*/) {
-    const auto paid = [this](const TestAd& ad) { Events(AdFormat::banner).revenuePaid.Raise(InfoOf(ad)); };
+    const auto paid = [this](const TestAd& ad) { callbacks.Banner.revenuePaid.Raise(InfoOf(ad)); };
     if (banners.try_emplace(unit, world, "ui/local/banner", paid).second) LoadBanner(unit);
 }
 
@@ -75,10 +74,10 @@ void LocalMaxSdk::LoadBanner(const std::string& unit) {
         {network, AdFormat::banner, unit},
         [this](const TestAd& ad) {
             banners.at(ad.unit).Fill(ad);
-            Events(AdFormat::banner).loaded.Raise(InfoOf(ad));
+            callbacks.Banner.loaded.Raise(InfoOf(ad));
         },
         [this, unit](const AdFailure& failure) {
-            Events(AdFormat::banner).loadFailed.Raise({unit, failure.code, failure.message});
+            callbacks.Banner.loadFailed.Raise({unit, failure.code, failure.message});
             After(bannerRetryTime, [this, unit] { LoadBanner(unit); });
         });
 }

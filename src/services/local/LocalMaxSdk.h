@@ -15,10 +15,21 @@ public:
     void SetSdkKey(const std::string&) override {}
     void InitializeSdk() override;
 
-    void Load(AdFormat format, const std::string& unit) override;
-    /// A loaded ad does not play while the device is offline.
-    bool IsReady(AdFormat format, const std::string& unit) const override;
-    void Show(AdFormat format, const std::string& unit) override;
+    void LoadAppOpenAd(const std::string& unit) override { Load(AdFormat::appOpen, unit, callbacks.AppOpen); }
+    bool IsAppOpenAdReady(const std::string& unit) const override { return IsReady(AdFormat::appOpen, unit); }
+    void ShowAppOpenAd(const std::string& unit) override { Show(AdFormat::appOpen, unit, callbacks.AppOpen); }
+
+    void LoadInterstitial(const std::string& unit) override {
+        Load(AdFormat::interstitial, unit, callbacks.Interstitial);
+    }
+    bool IsInterstitialReady(const std::string& unit) const override { return IsReady(AdFormat::interstitial, unit); }
+    void ShowInterstitial(const std::string& unit) override {
+        Show(AdFormat::interstitial, unit, callbacks.Interstitial);
+    }
+
+    void LoadRewardedAd(const std::string& unit) override { Load(AdFormat::rewarded, unit, callbacks.Rewarded); }
+    bool IsRewardedAdReady(const std::string& unit) const override { return IsReady(AdFormat::rewarded, unit); }
+    void ShowRewardedAd(const std::string& unit) override { Show(AdFormat::rewarded, unit, callbacks.Rewarded); }
 
     void CreateBanner(const std::string& unit, AdPosition position) override;
     void SetBannerExtraParameter(const std::string& unit, const std::string& key, const std::string& value) override;
@@ -28,6 +39,10 @@ public:
 private:
     using Slot = std::pair<AdFormat, std::string>;
 
+    void Load(AdFormat format, const std::string& unit, MaxAdEvents& events);
+    /// A loaded ad does not play while the device is offline.
+    bool IsReady(AdFormat format, const std::string& unit) const;
+    void Show(AdFormat format, const std::string& unit, MaxAdEvents& events);
     void LoadBanner(const std::string& unit);
     void SetBannerWanted(const std::string& unit, bool wanted);
 

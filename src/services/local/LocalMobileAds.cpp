@@ -12,6 +12,7 @@ namespace brakvel {
 namespace {
 
 constexpr const char* network = "admob";
+constexpr float unitsPerFontSize = 3.6f;  // a phone's text sizes on the canvas
 
 std::string TextOf(const AdFailure& failure) { return failure.code + ": " + failure.message; }
 
@@ -102,7 +103,7 @@ class LocalNativeOverlayAd : public LocalStripAd<NativeOverlayAd> {
 public:
     LocalNativeOverlayAd(World& world, TestAd ad) : LocalStripAd(world, std::move(ad), "ui/local/nativeOverlay") {}
 
-    /// The strip has room for one layout and one size of text, so only the style's colours and weights count.
+    /// The strip has one layout, whichever template the style names.
     void RenderTemplate(const NativeTemplateStyle& style, AdPosition /*position*/) override {
         Strip().Screen().FindBelow("Strip")->Get<Image>()->color = style.mainBackground;
         Apply(style.primary, "Primary");
@@ -117,6 +118,7 @@ private:
         field.Get<Image>()->color = style.background;
         Text& text = *field.GetInTree<Text>();
         text.color = style.color;
+        text.size = static_cast<float>(style.fontSize) * unitsPerFontSize;
         text.font = style.bold ? FontWeight::bold : FontWeight::regular;
     }
 };
@@ -144,7 +146,7 @@ void LocalMobileAds::LoadNativeOverlay(const std::string& unit, NativeAdOptions,
     Request<LocalNativeOverlayAd>(world, {network, AdFormat::native, unit}, done);
 }
 
-std::shared_ptr<BannerView> LocalMobileAds::CreateBannerView(const std::string& unit, AdPosition /*position*/) {
+std::shared_ptr<BannerView> LocalMobileAds::CreateBannerView(const std::string& unit, AdSize, AdPosition) {
     return std::make_shared<LocalBannerView>(world, TestAd{network, AdFormat::banner, unit});
 }
 

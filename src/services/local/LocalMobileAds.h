@@ -12,7 +12,7 @@ public:
     void Initialize(Callback<bool> done) override;
     void Load(AdFormat format, const std::string& unit, Loaded<FullScreenAd> done) override;
     void LoadNativeOverlay(const std::string& unit, NativeAdOptions options, Loaded<NativeOverlayAd> done) override;
-    std::shared_ptr<BannerView> CreateBannerView(const std::string& unit, AdPosition position) override;
+    std::shared_ptr<BannerView> CreateBannerView(const std::string& unit, AdSize size, AdPosition position) override;
 };
 
 }  // namespace brakvel

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "services/NotificationCenter.h"
+#include "services/AndroidNotificationCenter.h"
 #include "services/local/LocalProvider.h"
 
 namespace brakvel {
 
-class LocalNotificationCenter : public NotificationCenter, private LocalProvider {
+class LocalNotificationCenter : public AndroidNotificationCenter, private LocalProvider {
 public:
     using LocalProvider::LocalProvider;
 

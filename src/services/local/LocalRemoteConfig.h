@@ -2,13 +2,13 @@
 
 #include <map>
 
-#include "services/RemoteConfig.h"
+#include "services/FirebaseRemoteConfig.h"
 #include "services/local/LocalProvider.h"
 
 namespace brakvel {
 
 /// Fetches from the settings' `remote`, and keeps the activated values in the data folder.
-class LocalRemoteConfig : public RemoteConfig, private LocalProvider {
+class LocalRemoteConfig : public FirebaseRemoteConfig, private LocalProvider {
 public:
     explicit LocalRemoteConfig(World& world);
 

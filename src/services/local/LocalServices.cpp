@@ -26,15 +26,15 @@ void Provide(World& world) {
 void ProvideLocalServices(World& world, const std::string& settingsFile) {
     world.Provide(std::make_shared<SettingsFile>(settingsFile));
     Provide<LocalReachability, Reachability>(world);
-    Provide<LocalRemoteConfig, RemoteConfig>(world);
+    Provide<LocalRemoteConfig, FirebaseRemoteConfig>(world);
     Provide<LocalMaxSdk, MaxSdk>(world);
     Provide<LocalMobileAds, MobileAds>(world);
     Provide<LocalConsent, Consent>(world);
     Provide<LocalPlacements, GadsmeSDK>(world);
     Provide<LocalReports, Analytics, Attribution>(world);
     Provide<LocalStore, ReviewManager, StorePage>(world);
-    Provide<LocalNotificationCenter, NotificationCenter>(world);
-    Provide<LocalSocialSdk, SocialSdk>(world);
+    Provide<LocalNotificationCenter, AndroidNotificationCenter>(world);
+    Provide<LocalSocialSdk, FB>(world);
 }
 
 }  // namespace brakvel

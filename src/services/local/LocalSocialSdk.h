@@ -1,12 +1,12 @@
 #pragma once
 
-#include "services/SocialSdk.h"
+#include "services/FB.h"
 #include "services/local/LocalProvider.h"
 
 namespace brakvel {
 
 /// It has no screens of its own, so it never hides the game.
-class LocalSocialSdk : public SocialSdk, private LocalProvider {
+class LocalSocialSdk : public FB, private LocalProvider {
 public:
     using LocalProvider::LocalProvider;
 

@@ -15,6 +15,7 @@ void TestAdCard::Describe(Fields& fields) {
     REQUIRED(caption);
     REQUIRED(countdown);
     REQUIRED(progress);
+    REQUIRED(tick);
     REQUIRED(closeButton);
     REQUIRED(rewardPending);
     REQUIRED(rewardEarned);
@@ -24,6 +25,8 @@ void TestAdCard::Describe(Fields& fields) {
 void TestAdCard::Show(const TestAd& ad, float secondsLeft, float duration) {
     caption->SetText(Format("{} · {} · {}", ad.network, NameOf(ad.format), ad.unit));
     countdown->SetText(FormatF0(std::ceil(secondsLeft)));
+    countdown->GetObject().SetActive(secondsLeft > 0);
+    tick->SetActive(secondsLeft == 0);
     progress->fillAmount = 1 - secondsLeft / duration;
 
     const bool isRewarded = ad.format == AdFormat::rewarded;

@@ -22,6 +22,7 @@ private:
     Handle<Text> caption;
     Handle<Text> countdown;
     Handle<Image> progress;
+    Handle<Object> tick;  ///< in place of the countdown once it has run out
     Handle<Object> closeButton;
     Handle<Object> rewardPending;  ///< with the button that leaves early
     Handle<Object> rewardEarned;

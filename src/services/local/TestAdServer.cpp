@@ -30,7 +30,12 @@ void TestAdServer::Request(TestAd wanted, std::function<void(const TestAd&)> fil
         failure = {"NoNetwork", "the device is offline"};
     else if (!*unit.fill)
         failure = {"NoFill", "nobody bid for " + wanted.unit};
-    After(*unit.latency, [=] { failure ? failed(*failure) : filled(wanted); });
+    After(*unit.latency, [=] {
+        if (failure)
+            failed(*failure);
+        else
+            filled(wanted);
+    });
 }
 
 bool TestAdServer::Shows(const TestAd& ad) const { return *SettingsOf(ad).shows; }

@@ -83,6 +83,15 @@ TEST_P(BothModes, TheAppOpenAdFollowsAReturnFromAnotherAppButNotFromAnAd) {
     EXPECT_EQ(ads.Shown().back(), "maxOpen");
 }
 
+TEST_P(BothModes, AnAppOpenAdThatFailsToLoadEndsTheStartUpWaitOnlySideBySide) {
+    AdsWorld ads(GetParam(), R"({"ads": {"units": {"maxOpen": {"fill": false}}}})");
+    EXPECT_EQ(ads.Facade().IsLoadOpenAdsDone(), GetParam() == 0);
+    ads.Change(R"({"ads": {"units": {"maxOpen": {"fill": true}}}})");
+    ads.Run(2);
+    EXPECT_THAT(ads.Requested("max", "appOpen"), ElementsAre("maxOpen", "maxOpen"));
+    EXPECT_TRUE(ads.Facade().IsLoadOpenAdsDone());
+}
+
 TEST_P(BothModes, MaxRetriesBackOffInGameTimeAndASuccessResetsThem) {
     AdsWorld ads(GetParam(), R"({"ads": {"fill": false, "latency": 0, "startLatency": 2}})");
     const auto failures = [&] { return ads.log.Count("Interstitial failed to load with error code: NoFill"); };

@@ -18,6 +18,13 @@ TEST(SideBySide, TheBenchmarkIsTriedOnlyAfterAShow) {
     EXPECT_THAT(ads.Requested("admob", "interstitial"), ElementsAre("fa5", "bench", "fa8"));
 }
 
+TEST(SideBySide, RewardedAdsHaveTheirOwnFloorsAndBenchmark) {
+    AdsWorld ads(0, R"({"remote": {"my_mediation": {"BenchmarkRW": {"Id": "bench", "Value": 16}}}})");  // MAX: 0.012
+    ads.WatchRewarded();
+    ads.WatchRewarded();
+    EXPECT_THAT(ads.Requested("admob", "rewarded"), ElementsAre("rw15", "bench", "rw20"));
+}
+
 TEST(SideBySide, TheMoreValuableNetworkShowsAndATieGoesToAdmob) {
     const std::pair<const char*, const char*> cases[] = {{R"({"maxFa": {"revenue": 0.0081}})", "maxFa"},
                                                          {R"({"maxFa": {"revenue": 0.008}})", "fa8"},

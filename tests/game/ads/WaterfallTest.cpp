@@ -40,7 +40,7 @@ TEST(Waterfall, AFailedAdmobStartIsTriedAgainOnReturnButAFailedMaxStartIsNot) {
 TEST(Waterfall, TheManualManagerCyclesWithoutARestAndCountsNoShow) {
     AdsWorld ads(2, R"({"ads": {"fill": false, "latency": 0}})");
     auto& manual = ads.world.CreateObject("Manual").Add<AdmobManualManager>();
-    manual.Init({{"10", 10}, {"50", 2500}, {"30", 30}}, {{"rw", 1}}, 1);
+    manual.Init({{"10", 10}, {"50", 2500}, {"30", 30}}, {{"rw", 1}}, {}, 1);
     ads.Run(3);
     EXPECT_EQ(manual.GetFA(), -1);
 

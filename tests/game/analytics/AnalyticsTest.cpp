@@ -1,4 +1,5 @@
 #include "engine/storage/Preferences.h"
+#include "game/ads/GadsmeManager.h"
 #include "game/analytics/FirebaseAnalyticsControl.h"
 #include "game/analytics/FirebaseEvent.h"
 #include "support/ServicesWorld.h"
@@ -51,6 +52,15 @@ TEST(Analytics, RevenueIsScaledForAnalyticsButNotForAttribution) {
     EXPECT_DOUBLE_EQ(s.Events("super_impression_ads").at(0)["value"].AsDouble(), 0.01);
     EXPECT_EQ(s.Events("ad_revenue", "attribution").at(0).Dump(),
               R"({"source":"admob_sdk","revenue":0.002,"currency":"USD"})");
+}
+
+TEST(Analytics, ABoardsImpressionIsReportedUnderItsOwnPlatform) {
+    ServicesWorld s;
+    s.Run(0.1f);
+    GadsmeManager::Instance()->OnImpression({.adFormat = {"video"}, .netRevenue = 0.25});
+    EXPECT_EQ(s.Events("ad_impression").at(0).Dump(),
+              R"({"ad_platform":"gadsme","ad_unit_name":"","ad_format":"video","value":0.25,"currency":"USD",)"
+              R"("ad_source":""})");
 }
 
 TEST(Analytics, PlayTimeMilestonesRunOnceInRealTime) {

@@ -54,8 +54,8 @@ TEST(Notifications, EachTextKeepsItsTitle) {
     for (const auto& [title, texts] : textsByTitle) EXPECT_EQ(texts.size(), 1u) << title;
 }
 
-TEST(Notifications, EmptyOrMismatchedListsScheduleNothing) {
-    for (const auto& [titles, texts] : {std::pair{0, 0}, {2, 3}, {3, 2}}) {
+TEST(Notifications, NothingIsScheduledWithoutTextsOrWithTooFewTitles) {
+    for (const auto& [titles, texts] : {std::pair{0, 0}, {0, 3}, {3, 0}, {2, 3}}) {
         ServicesWorld s;
         s.The<NotificationControl>().txtTitle.resize(titles);
         s.The<NotificationControl>().txtDes.resize(texts);

@@ -20,6 +20,8 @@ TEST(LoadingScreen, TakesANewPlayerToTheFirstRideAndOthersToTheGarage) {
 
     play.Restart({.preferences = {"Tut=1"}});
     EXPECT_TRUE(Reaches(play, "Gara", 3.3f));
+    play.Step(0.1f);
+    EXPECT_THAT(play.log.LinesAt(Log::Level::warning), testing::IsEmpty()) << "the shipped values are sound";
 }
 
 TEST(LoadingScreen, ShowsTheAppOpenAdFromTheSecondLaunchUnlessToldOtherwise) {

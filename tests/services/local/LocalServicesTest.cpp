@@ -2,9 +2,9 @@
 
 #include "engine/input/Presence.h"
 #include "services/Analytics.h"
+#include "services/FirebaseRemoteConfig.h"
 #include "services/MaxSdk.h"
 #include "services/Reachability.h"
-#include "services/RemoteConfig.h"
 #include "services/local/EventLog.h"
 #include "services/local/LocalServices.h"
 #include "services/local/Mailbox.h"
@@ -30,7 +30,7 @@ TEST(LocalServices, AnswersComeInALaterFrameAndNeverToAPausedApp) {
 TEST(LocalServices, ARewardedAdDoesNotRunDownInTheBackground) {
     ServicesWorld s;
     s.Run(1);
-    s.world.Use<MaxSdk>().Show(AdFormat::rewarded, "max-rw");
+    s.world.Use<MaxSdk>().ShowRewardedAd("max-rw");
     s.Run(1);
     s.world.Use<Presence>().Leave(&s);
     s.Run(10);
@@ -46,7 +46,7 @@ TEST(LocalServices, ActivatedValuesOutliveTheLaunchUnlessTheirFileIsDamaged) {
     const auto valueAfterLaunch = [&](std::string_view settings) {
         TestWorld t(folder.Path());
         ProvideLocalServices(t.world, folder.Write("services.json", settings));
-        RemoteConfig& remote = t.world.Use<RemoteConfig>();
+        FirebaseRemoteConfig& remote = t.world.Use<FirebaseRemoteConfig>();
         remote.FetchAsync({}, {});
         t.Run(0.1f);
         remote.ActivateAsync();

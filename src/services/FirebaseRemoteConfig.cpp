@@ -1,4 +1,4 @@
-#include "services/RemoteConfig.h"
+#include "services/FirebaseRemoteConfig.h"
 
 #include <cmath>
 #include <locale>

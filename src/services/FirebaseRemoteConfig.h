@@ -19,9 +19,9 @@ struct ConfigValue {
 };
 
 /// Values that the publisher can change without a release.
-class RemoteConfig {
+class FirebaseRemoteConfig {
 public:
-    virtual ~RemoteConfig() = default;
+    virtual ~FirebaseRemoteConfig() = default;
 
     virtual void CheckAndFixDependenciesAsync(Callback<DependencyStatus> done) = 0;
     /// Answers whether it succeeded. Values younger than `cacheAge` need not be fetched again.

@@ -30,9 +30,9 @@ struct PermissionRequest {
 };
 
 /// Notifications that the device shows by itself, later.
-class NotificationCenter {
+class AndroidNotificationCenter {
 public:
-    virtual ~NotificationCenter() = default;
+    virtual ~AndroidNotificationCenter() = default;
     virtual void RegisterChannel(const NotificationChannel& channel) = 0;
     virtual std::shared_ptr<const PermissionRequest> RequestPermission() = 0;
     virtual void Send(const Notification& notification, const std::string& channelId) = 0;

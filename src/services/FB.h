@@ -4,9 +4,10 @@
 
 namespace brakvel {
 
-class SocialSdk {
+/// The social network, which is told that the app was opened.
+class FB {
 public:
-    virtual ~SocialSdk() = default;
+    virtual ~FB() = default;
     virtual bool IsInitialized() const = 0;
     /// `gameShown` is told whenever one of the network's own screens hides the game or shows it again.
     virtual void Init(Callback<> done, Callback<bool> gameShown) = 0;
