@@ -89,12 +89,18 @@ private:
             }
     }
 
+    /// A front may close a long street; low windows round the back are seldom in sight.
+    Reach WindowReach(int side, float level) const {
+        if (side == 0 && lot.floors > 2) return Reach::far;
+        return FacesStreet(side) || level > 2 * storey ? Reach::distant : Reach::middle;
+    }
+
     void AddWindow(const Vec2& sill, int side) {
         constexpr Vec2 size{1.15f, 1.55f};
         const auto panel = [&](const Vec2& grow, float z, const Paint& paint) {
             builder.Panel(sill - Vec2{size.x / 2, 0} - grow, sill + Vec2{size.x / 2, size.y} + grow, z, paint);
         };
-        panel(Vec2{0}, 3 * layer, Pane(FacesStreet(side) || sill.y > 2 * storey ? Reach::distant : Reach::middle));
+        panel(Vec2{0}, 3 * layer, Pane(WindowReach(side, sill.y)));
         if (side != 2) panel(Vec2{0.13f}, 2 * layer, Inlay(style.trim, Reach::near));
         if (!FacesStreet(side)) return;
         panel({0.04f - size.x / 2, 0}, 4 * layer, Inlay(style.trim, Reach::near));
