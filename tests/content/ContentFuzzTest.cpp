@@ -56,7 +56,7 @@ int FromEnvironment(const char* name, int fallback) {
 /// One value of one shipped file is spoilt in each round. BRAKVEL_FUZZ_ROUNDS and BRAKVEL_FUZZ_FROM run it for longer.
 TEST(ContentFuzz, ASpoiltValueLoadsOrIsRefusedWithItsPlace) {
     const std::vector<Json> spoilers =
-        Json::Parse(R"([null, true, 0, -1, 0.0001, 1e9, -1e30, "", "?", "$x", "..", [], [[]], [0],
+        Json::Parse(R"([null, true, 0, -1, 0.0001, 5000, -1e30, "", "?", "$x", "..", [], [[]], [0],
         [0, 0], [0, 0, 0], [[0, 0], [0, 0]], {}, {"?": 1}])",
                     "spoilers")
             .Items();

@@ -123,7 +123,7 @@ void Json::SetItem(size_t index, Json item) { Unshared<std::vector<Json>>(Kind::
 
 Json Json::OverlaidWith(const Json& top) const {
     if (!IsRecord() || !top.IsRecord()) return top;
-    Json merged = top;  // errors about the record as a whole point at its last layer
+    Json merged = top.source ? top : *this;  // errors about the record as a whole point at its last written layer
     merged.payload = payload;
     for (const auto& [key, value] : top.Members()) {
         const Json* below = Find(key);

@@ -132,9 +132,9 @@ Json RecipeBuilder::Substituted(const Json& value) const {
         return record;
     }
     if (!value.IsList()) return value;
-    std::vector<Json> items;
-    for (const Json& item : value.Items()) items.push_back(Substituted(item));
-    return items == value.Items() ? value : Json::List(std::move(items));
+    Json list = value;
+    for (size_t index = 0; index < value.Items().size(); ++index) list.SetItem(index, Substituted(value[index]));
+    return list;
 }
 
 void RecipeBuilder::Enter(const Common& common) {
@@ -177,7 +177,7 @@ void RecipeBuilder::AddContent(const Json& settings) {
 
     std::string known = "parts, include";
     for (const auto& [name, shape] : Shapes()) known += ", " + name;
-    settings.Fail("a part needs one of: " + known);
+    Fail("a part needs one of: " + known);
 }
 
 void RecipeBuilder::Include(const Json& settings) {

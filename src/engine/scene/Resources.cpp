@@ -1,6 +1,8 @@
 #include "engine/scene/Resources.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -13,6 +15,13 @@ namespace brakvel {
 namespace {
 
 std::string_view FileOf(std::string_view path) { return path.substr(0, path.find('#')); }
+
+/// No length, count or price comes near a million, and the recipes could not build what such a number asks for.
+void CheckMagnitudes(const Json& value) {
+    if (value.IsNumber() && std::abs(value.AsDouble()) > 1e6) value.Fail("a number in content is at most a million");
+    if (value.IsList()) std::ranges::for_each(value.Items(), CheckMagnitudes);
+    if (value.IsRecord()) std::ranges::for_each(value.Members(), CheckMagnitudes, &Json::Member::second);
+}
 
 /// Marks a path as being worked on, to catch one that leads back to itself.
 class Visit {
@@ -66,7 +75,9 @@ Json Resources::Read(std::string_view path) {
     auto cached = cache->files.find(file);
     if (cached == cache->files.end()) {
         if (!Exists(file)) throw ContentError(Format("{}/{}.json: there is no such file", folder, file));
-        cached = cache->files.emplace(file, Json::ParseFile(Format("{}/{}.json", folder, file))).first;
+        const Json data = Json::ParseFile(Format("{}/{}.json", folder, file));
+        CheckMagnitudes(data);
+        cached = cache->files.emplace(file, data).first;
     }
     const size_t mark = path.rfind('#');
     if (mark == path.npos) return Extended(cached->second);

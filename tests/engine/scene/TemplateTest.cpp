@@ -56,6 +56,7 @@ TEST_F(TemplateTest, AMistakeStopsTheLoadWithItsFileAndLine) {
         {R"("Probe": {"spawn": "../lamp"})", "there is no \"../lamp\""},
         {R"("Probe": {"onPoke": "Probe.Explode"})", "has no operation"},
         {R"("Probe": {}, "Probe": {})", "stands twice"},
+        {R"("position": -1e30)", "at most a million"},
         {R"("layer": 32)", "unknown layer"},
         {R"("tag": "player")", "unknown tag"},
         {R"("position": [1, 2])", "expected 3 numbers"},
