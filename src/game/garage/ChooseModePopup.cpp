@@ -40,25 +40,29 @@ void ChooseModePopup::OnEnable() {
     dirtLock->SetActive(!IsDirtUnlocked());
 }
 
-void ChooseModePopup::ChooseFree() { Enter("Free 1", AdsPos::btnChooseCareer, mode::gamemode_career_start); }
+void ChooseModePopup::ChooseFree() {
+    RequestInterstitial(AdsPos::btnChooseCareer);
+    FirebaseAnalyticsControl::Instance->LogEventMode(mode::gamemode_career_start);
+    Enter("Free 1");
+}
 
 void ChooseModePopup::ChooseCity() {
     GetWorld().resources.DropUnused();
-    Enter("Free 2", AdsPos::btnChoosePolice, mode::gamemode_police_start);
+    RequestInterstitial(AdsPos::btnChoosePolice);
+    FirebaseAnalyticsControl::Instance->LogEventMode(mode::gamemode_police_start);
+    Enter("Free 2");
 }
 
 void ChooseModePopup::ChooseDirt() {
-    if (IsDirtUnlocked()) return Enter("Dirt", AdsPos::btnChooseDirt, mode::gamemode_dirt_start);
+    if (IsDirtUnlocked()) return Enter("Dirt");
     PlayClick();
     unlockPrice->SetText("$" + FormatN0(DirtPrice()));
     UnlockPop->SetActive(true);
 }
 
-void ChooseModePopup::Enter(std::string_view scene, AdsPos adPos, mode logged) {
+void ChooseModePopup::Enter(std::string_view scene) {
     PlayClick();
-    RequestInterstitial(adPos);
     Loading->SetActive(true);
-    FirebaseAnalyticsControl::Instance->LogEventMode(logged);
     if (GetWorld().scenes.ActiveName() == scene) {
         GameManager::Instance->ResetMoto();
         GetObject().SetActive(false);

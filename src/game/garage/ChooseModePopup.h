@@ -3,13 +3,10 @@
 #include <string_view>
 
 #include "engine/scene/Component.h"
-#include "game/ads/AdsPos.h"
 
 namespace brakvel {
 
 class Text;
-enum class mode;
-
 /// The choice of what to ride, in the garage or in a run, and the unlocking of the dirt map.
 class ChooseModePopup : public Component {
 public:
@@ -33,7 +30,7 @@ public:
 
 private:
     /// Loads the scene, or restarts the ride when it is the present one.
-    void Enter(std::string_view scene, AdsPos adPos, mode logged);
+    void Enter(std::string_view scene);
     bool IsDirtUnlocked() const;
     void UnlockDirt();
 };

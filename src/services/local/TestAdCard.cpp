@@ -19,6 +19,7 @@ void TestAdCard::Describe(Fields& fields) {
     REQUIRED(closeButton);
     REQUIRED(rewardPending);
     REQUIRED(rewardEarned);
+    REQUIRED(noReward);
     OPERATION(Leave);
 }
 
@@ -33,6 +34,7 @@ void TestAdCard::Show(const TestAd& ad, float secondsLeft, float duration) {
     const bool isPending = isRewarded && secondsLeft > 0;
     rewardPending->SetActive(isPending);
     rewardEarned->SetActive(isRewarded && !isPending);
+    noReward->SetActive(!isRewarded);
     closeButton->SetActive(!isPending);
     GetObject().SetActive(true);
 }

@@ -26,6 +26,7 @@ private:
     Handle<Object> closeButton;
     Handle<Object> rewardPending;  ///< with the button that leaves early
     Handle<Object> rewardEarned;
+    Handle<Object> noReward;
 };
 
 }  // namespace brakvel
