@@ -3,6 +3,7 @@
 #include "ContentFiles.h"
 #include "engine/platform/Folders.h"
 #include "engine/scene/Component.h"
+#include "support/Environment.h"
 #include "support/TestWorld.h"
 
 namespace brakvel {
@@ -47,10 +48,6 @@ std::map<std::string, std::string> ReaderOfEachFile() {
         for (const std::string& file : test.world.resources.FilesRead()) readers.emplace(file, root);
     }
     return readers;
-}
-
-int FromEnvironment(const char* name, int fallback) {
-    return std::getenv(name) ? std::atoi(std::getenv(name)) : fallback;
 }
 
 /// One value of one shipped file is spoilt in each round. BRAKVEL_FUZZ_ROUNDS and BRAKVEL_FUZZ_FROM run it for longer.

@@ -12,12 +12,13 @@ class World;
 class Autopilot {
 public:
     explicit Autopilot(World& world) : world(world) {}
+    virtual ~Autopilot() = default;
 
     /// Follows a line in the world at up to that speed in m/s, and slower through its bends.
     void Follow(const Spline& line, float topSpeed);
     /// Taps the wheelie key so as to keep the nose about that many degrees up.
     void HoldWheelie(float pitch);
-    void Hold(const std::string& key, bool held);
+    virtual void Hold(const std::string& key, bool held);
     void ReleaseAll();
 
     /// Metres along the line since the first `Follow`.

@@ -1,7 +1,9 @@
 #include "Screens.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/UiRect.h"
 #include "game/settings/UiSettingLanguage.h"
+#include "game/traffic/AiInputMoto.h"
 
 namespace brakvel {
 namespace {
@@ -47,6 +49,26 @@ TEST(Settings, SoundChoicesApplyAndAreShownAgainAfterARestart) {
     play.Tap("fx");
     EXPECT_EQ(play.Pref("MusicOn"), Json(1));
     EXPECT_EQ(play.Pref("SoundOn"), Json(0));
+}
+
+float LoudestSound(Play& play) {
+    float loudest = 0;
+    for (const AudioSource* source : play.GetWorld().FindAll<AudioSource>())
+        if (source->IsPlaying()) loudest = std::max(loudest, source->Volume());
+    return loudest;
+}
+
+TEST(Settings, TheSirenAndTheTrafficObeyTheVolumeAndTheSoundSwitch) {
+    Play play({.scene = "Free 2", .preferences = {"Tut=1", "MusicOn=0", "volumeStr=0.2"}});
+    play.Step(6);
+    ASSERT_TRUE(play.GetWorld().FindFirst<AiInputMoto>());
+    const auto isChased = [&] { return Flag(play, "GameManager.isChasing"); };
+    ASSERT_TRUE(BalanceUntil(play, isChased, 3));
+    play.Step(0.5f);
+    EXPECT_FLOAT_EQ(LoudestSound(play), 0.2f);
+    OpenSettings(play);
+    play.Tap("fx");
+    EXPECT_EQ(LoudestSound(play), 0);
 }
 
 TEST(Settings, EitherArrowSwapsTheSteeringInMidRun) {

@@ -1,3 +1,5 @@
+#include <span>
+
 #include "Screens.h"
 #include "engine/core/Random.h"
 
@@ -15,8 +17,8 @@ constexpr Prompt prompts[] = {{"Hold WHEELIE (Space)", "wheelie", "Space"},
                               {"Tap STUNT (1)", "skill1", "1"}};
 
 /// Presses the key that each prompt names, and nothing else.
-void FollowPrompts(Play& play) {
-    for (const Prompt& prompt : prompts) {
+void FollowPrompts(Play& play, std::span<const Prompt> followed = prompts) {
+    for (const Prompt& prompt : followed) {
         SCOPED_TRACE(prompt.words);
         ASSERT_TRUE(play.Until([&] { return play.Shows(prompt.words); }, 6));
         EXPECT_EQ(IsFrozen(play), prompt.control != std::string("wheelie"));
@@ -74,6 +76,22 @@ TEST(Tutorial, IgnoresABrakeOrAStuntBeforeItAsksForOne) {
     EXPECT_EQ(play.Get("Money.moneyAdding"), Json(0));
     play.Tap("backward");
     EXPECT_FALSE(IsFrozen(play));
+}
+
+TEST(Tutorial, AsksForAnotherWheelieWhenAPauseHasTakenTheStuntButtonAway) {
+    Play play({.scene = "Free 1"});
+    play.Step(1);
+    ASSERT_NO_FATAL_FAILURE(FollowPrompts(play, std::span(prompts).first(3)));
+    play.Tap("UiManager.ShowPause");
+    play.Tap("resume");
+    ASSERT_TRUE(play.Until([&] { return !play.CanReach("skill1"); }, 4));
+    EXPECT_TRUE(play.Shows(prompts[2].words));
+    EXPECT_FALSE(play.Shows(prompts[3].words));
+
+    ASSERT_TRUE(BalanceUntilReach(play, "skill1"));
+    EXPECT_TRUE(play.Shows(prompts[3].words));
+    play.Tap("skill1");
+    EXPECT_TRUE(play.Shows("Well done"));
 }
 
 /// While the game stands still, the pause menu must be up, or a prompt whose button lifts the freeze.

@@ -2,7 +2,9 @@
 
 #include "Ride.h"
 #include "game/ads/AdsManager.h"
+#include "game/garage/BikeData.h"
 #include "game/hud/TutControl.h"
+#include "game/run/GameManager.h"
 
 namespace brakvel {
 namespace {
@@ -43,6 +45,7 @@ TEST_P(Handling, RunsStraightToItsTopSpeedAndBrakes) {
     ride.RideFor(30 - launch, [&] { pitch = std::max(pitch, std::abs(ride.Pitch())); });
     ExpectWithin("to10", launch, 2, 5);
     ExpectWithin("topSpeed", ride.Bike().speed, ride.IsCycle() ? 16 : 22, ride.IsCycle() ? 24 : 36);
+    EXPECT_NEAR(ride.Bike().speed, GameManager::Instance->data->BikeList.at(GetParam()).Speed, 1) << "the catalogue's";
     ExpectWithin("offLine", ride.Bike().position.x, -1, 1);
     ExpectWithin("pitch", pitch, 0, 8);
 
