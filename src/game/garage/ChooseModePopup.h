@@ -7,6 +7,7 @@
 namespace brakvel {
 
 class Text;
+
 /// The choice of what to ride, in the garage or in a run, and the unlocking of the dirt map.
 class ChooseModePopup : public Component {
 public:
