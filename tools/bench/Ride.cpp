@@ -2,7 +2,7 @@
 
 #include <numeric>
 
-#include "engine/landscape/Plan.h"
+#include "engine/core/Plan.h"
 #include "game/driving/PathProgressTracker.h"
 #include "game/hud/UiManager.h"
 #include "game/riding/BikeController.h"

@@ -1,7 +1,7 @@
 #include <set>
 
+#include "engine/core/Plan.h"
 #include "engine/landscape/Landscape.h"
-#include "engine/landscape/Plan.h"
 #include "game/driving/PathProgressTracker.h"
 #include "game/run/DetectDirt.h"
 #include "game/traffic/AiVisual.h"
