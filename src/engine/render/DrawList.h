@@ -17,6 +17,7 @@ struct DrawItem {
     float drawDistance = infinity;
     bool castsShadow = false;
     bool receivesShadow = false;
+    bool moving = false;    ///< it stood elsewhere in the last picture
     bool fleeting = false;  ///< the mesh is good for this frame only
     size_t firstBone = 0;   ///< in the list's bones
     size_t boneCount = 0;

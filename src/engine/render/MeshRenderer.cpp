@@ -42,6 +42,7 @@ void MeshRenderer::Submit(DrawList& list) {
     if (!model) return;
     if (bones.size() > DrawList::maxBones) throw std::length_error("a skin has too many bones");
     const Mat4 matrix = GetObject().DrawnPose().Matrix();
+    const bool moving = std::exchange(lastDrawn, matrix).value_or(matrix) != matrix;
     const size_t firstBone = list.bones.size();
     const Bounds skinBounds = SubmitBones(list, bones);
     for (const Model::Piece& piece : model->pieces) {
@@ -57,6 +58,7 @@ void MeshRenderer::Submit(DrawList& list) {
                               .drawDistance = drawDistance,
                               .castsShadow = castShadows && look->blend == Blend::opaque && !look->decal,
                               .receivesShadow = receiveShadows,
+                              .moving = moving,
                               .firstBone = firstBone,
                               .boneCount = skinned ? bones.size() : 0});
     }

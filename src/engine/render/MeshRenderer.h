@@ -26,6 +26,9 @@ public:
     bool castShadows = true;
     bool receiveShadows = true;
     std::vector<Bone> bones;  ///< they carry the model's skinned meshes, wherever the object itself is
+
+private:
+    std::optional<Mat4> lastDrawn;
 };
 
 }  // namespace brakvel

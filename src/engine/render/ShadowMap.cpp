@@ -11,7 +11,7 @@ constexpr float closeWidth = 26, closeAhead = 9;
 constexpr float wideWidth = 190, wideAhead = 55;
 constexpr float wideSlack = 14;  ///< how far the wide layer may trail behind its place
 constexpr float depthRange = 500;
-constexpr float smallestWideCaster = 3.5f;  ///< across; bikes and riders stay out, or it would change every frame
+constexpr float smallestWideCaster = 3.5f;  ///< across; bikes and riders stay out even while they stand
 
 }  // namespace
 
@@ -38,13 +38,15 @@ DrawStats ShadowMap::Update(ScenePainter& painter, const DrawList& list, const A
 
     const Coverage close{SnappedToTexels(ahead(closeAhead), closeWidth), {closeWidth, closeWidth, depthRange}};
     const View closeView = ViewOf(close);
-    GatherCasters(list, closeView, 0);
+    GatherCasters(list, closeView);
     DrawStats stats = PaintLayer(0, painter, list, {closeView, atmosphere});
 
     if (Distance(wide.centre, ahead(wideAhead)) > wideSlack)
         wide = {SnappedToTexels(ahead(wideAhead), wideWidth), {wideWidth, wideWidth, depthRange}};
     const View wideView = ViewOf(wide);
-    GatherCasters(list, wideView, smallestWideCaster);
+    GatherCasters(list, wideView);
+    std::erase_if(
+        casters, [](const DrawItem* item) { return item->moving || Length(item->bounds.Size()) < smallestWideCaster; });
     if (const size_t fingerprint = Fingerprint(); std::exchange(wideFingerprint, fingerprint) != fingerprint)
         stats += PaintLayer(1, painter, list, {wideView, atmosphere});
 
@@ -64,25 +66,20 @@ View ShadowMap::ViewOf(const Coverage& coverage) const {
     return View::Parallel({sunAxes * coverage.centre, sunAxes}, coverage.size * 0.5f, static_cast<float>(size));
 }
 
-void ShadowMap::GatherCasters(const DrawList& list, const View& view, float smallest) {
+void ShadowMap::GatherCasters(const DrawList& list, const View& view) {
     casters.clear();
-    for (const DrawItem& item : list.items) {
-        // By the mesh's own box, which does not swell when the item turns.
-        const float across = Length(Vec3(item.matrix * Vec4(item.mesh->bounds.Size(), 0)));
-        if (item.castsShadow && across >= smallest && view.frustum.Touches(item.bounds)) casters.push_back(&item);
-    }
+    for (const DrawItem& item : list.items)
+        if (item.castsShadow && view.frustum.Touches(item.bounds)) casters.push_back(&item);
 }
 
-/// Changes with the wide layer's place, and when a caster comes, goes, or moves by about a texel.
+/// Changes with the wide layer's place, and when a caster comes or goes.
 size_t ShadowMap::Fingerprint() const {
-    const float texel = wideWidth * lookup.texel;
-    const auto mixed = [&](size_t hash, const Vec3& point) {
-        for (int axis = 0; axis < 3; ++axis) hash = hash * 1000003 + std::lround(point[axis] / texel);
+    const auto mixed = [](size_t hash, const Vec3& point) {
+        for (int axis = 0; axis < 3; ++axis) hash = hash * 1000003 + std::hash<float>{}(point[axis]);
         return hash;
     };
     size_t sum = mixed(1, sunAxes * wide.centre);
-    for (const DrawItem* item : casters)
-        sum += mixed(mixed(std::hash<const Mesh*>{}(item->mesh.get()), item->bounds.min), item->bounds.max);
+    for (const DrawItem* item : casters) sum += mixed(std::hash<const Mesh*>{}(item->mesh.get()), item->bounds.min);
     return sum;
 }
 

@@ -4,8 +4,8 @@
 
 namespace brakvel {
 
-/// The sun's shadows in two layers: a close one, sharp and drawn every frame, and a wide one of the large things,
-/// which is drawn again only when it moves on or something in it changes.
+/// The sun's shadows in two layers: a close one, sharp and drawn every frame, and a wide one of the large things that
+/// stand still, which is drawn again only when it moves on or something in it changes.
 class ShadowMap {
 public:
     /// Texels along a side.
@@ -24,7 +24,7 @@ private:
 
     Vec3 SnappedToTexels(const Vec3& centre, float width) const;
     View ViewOf(const Coverage& coverage) const;
-    void GatherCasters(const DrawList& list, const View& view, float smallest);
+    void GatherCasters(const DrawList& list, const View& view);
     size_t Fingerprint() const;
     DrawStats PaintLayer(int layer, ScenePainter& painter, const DrawList& list, const Pass& pass);
 
