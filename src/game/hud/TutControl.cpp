@@ -3,7 +3,9 @@
 #include "engine/storage/Preferences.h"
 #include "game/ads/AdsManager.h"
 #include "game/analytics/FirebaseAnalyticsControl.h"
+#include "game/hud/UiManager.h"
 #include "game/riding/BikeController.h"
+#include "game/riding/MobileButtonHandler.h"
 #include "game/run/MotoInstance.h"
 #include "game/traffic/BikeBotControl.h"
 
@@ -123,6 +125,8 @@ void TutControl::Tut5() {
     ClickStunt->SetActive(false);
     EndTuto->SetActive(true);
     btnRevWheel->SetActive(true);
+    // Nothing caps the wheelie from here on, and the finger that was told to hold it would tip the bike over.
+    UiManager::instance->wheelie->OnReset();
     LogStep(Tutorials::tut_step_3);
     if (FirebaseAnalyticsControl::Instance) FirebaseAnalyticsControl::Instance->LogEventStunt(1);
 

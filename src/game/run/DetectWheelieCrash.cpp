@@ -9,6 +9,11 @@
 #include "game/run/Obstacle.h"
 
 namespace brakvel {
+namespace {
+
+bool IsLearner() { return !AdsManager::instance->isDoneTut; }
+
+}  // namespace
 
 BRAKVEL_COMPONENT(DetectWheelieCrash);
 
@@ -25,15 +30,24 @@ void DetectWheelieCrash::OnStart() {
 
 void DetectWheelieCrash::OnTriggerEnter(const Touch& other) {
     if (!IsObstacle(other)) return;
-    const bool isLearner = !AdsManager::instance->isDoneTut;
-    if (!MotoInstance::instance->isCycle) {
-        if (moto_status->isChecking && !isLearner) moto_status->dislodged = true;
-    } else if (status->isChecking && isLearner) {
-        MotoInstance::instance->controller->ResetBike();
-    } else if (status->isChecking) {
-        status->dislodged = true;
-        Log::Error("trigger {}", other.name);
-    }
+    MotoInstance::instance->isCycle ? TipBicycle(other) : TipMotorbike();
+}
+
+void DetectWheelieCrash::OnTriggerStay(const Touch& other) {
+    // Else a motorbike that went over in the tutorial's last seconds would lie on its back for good, and earn.
+    if (wasSpared && IsObstacle(other)) TipMotorbike();
+}
+
+void DetectWheelieCrash::TipMotorbike() {
+    wasSpared = IsLearner();
+    if (moto_status->isChecking && !wasSpared) moto_status->dislodged = true;
+}
+
+void DetectWheelieCrash::TipBicycle(const Touch& other) {
+    if (!status->isChecking) return;
+    if (IsLearner()) return MotoInstance::instance->controller->ResetBike();
+    status->dislodged = true;
+    Log::Error("trigger {}", other.name);
 }
 
 }  // namespace brakvel

@@ -19,9 +19,16 @@ public:
     void Describe(Fields& fields) override;
     void OnStart() override;
     void OnTriggerEnter(const Touch& other) override;
+    void OnTriggerStay(const Touch& other) override;
 
     Handle<KelvoScripts::BicycleStatus> status;
     Handle<DunraScripts::MotoStatus> moto_status;
+
+private:
+    void TipMotorbike();
+    void TipBicycle(const Touch& other);
+
+    bool wasSpared = false;
 };
 
 }  // namespace brakvel

@@ -94,6 +94,23 @@ TEST(Tutorial, AsksForAnotherWheelieWhenAPauseHasTakenTheStuntButtonAway) {
     EXPECT_TRUE(play.Shows("Well done"));
 }
 
+TEST(Tutorial, DoesNotEndWithTheBikeLeftOnItsBack) {
+    for (const bool pressesAnew : {false, true}) {
+        Play play({.scene = "Free 1"});
+        play.Step(1);
+        ASSERT_NO_FATAL_FAILURE(FollowPrompts(play, std::span(prompts).first(3)));
+        if (!pressesAnew) play.Down("wheelie");
+        play.Tap("skill1");
+        if (pressesAnew) play.Down("wheelie");
+        play.Step(1);
+        play.Up("wheelie");
+        EXPECT_EQ(play.Bike().pitch > 60, pressesAnew) << "only a new press lifts it further";
+        play.Step(5);
+        EXPECT_EQ(Flag(play, "GameManager.isStop"), pressesAnew);
+        EXPECT_FALSE(Flag(play, "Money.adding"));
+    }
+}
+
 /// While the game stands still, the pause menu must be up, or a prompt whose button lifts the freeze.
 bool HasAWayOn(Play& play) {
     if (play.CanReach("resume") || play.CanReach("PopupDied.ResetBtn") || Flag(play, "GameManager.isStop")) return true;
