@@ -26,8 +26,8 @@ Game::Game(GameOptions gameOptions, std::shared_ptr<Clock> clock)
     world.screenSize = options.size;
     world.Provide<Clock>(std::move(clock));
     world.Use<Input>();
-    world.Use<Preferences>();
     Log::OpenFile(world.settings.dataFolder + "/game.log");
+    world.Use<Preferences>();
     ProvideLocalServices(world, options.servicesFile);
 }
 

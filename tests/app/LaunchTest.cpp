@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "drive/TemporaryFolder.h"
 #include "engine/core/Format.h"
 #include "engine/core/Json.h"
 #include "support/Process.h"
-#include "support/TemporaryFolder.h"
 
 namespace brakvel {
 namespace {
@@ -56,6 +56,15 @@ TEST_F(LaunchTest, ASecondGameOnTheSameSaveIsRefused) {
     EXPECT_EQ(exitCode, 1);
     EXPECT_THAT(output, HasSubstr("another game is already using"));
     EXPECT_EQ(first.Finish().exitCode, 0);
+}
+
+TEST_F(LaunchTest, ThePlayerIsToldOfADamagedSaveOnce) {
+    folder.Write("save.db", std::string(500, '?'));
+    for (const bool told : {true, false}) {
+        Process driver(Drive("Loading"), ErrorFile());
+        driver.Send("step 1\nui\n");
+        EXPECT_EQ(driver.Finish().output.find("SAVE DAMAGED") != std::string::npos, told);
+    }
 }
 
 TEST_F(LaunchTest, TheDriverAnswersABadCommandAndGoesOn) {

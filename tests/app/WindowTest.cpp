@@ -4,9 +4,9 @@
 #include <csignal>
 #include <thread>
 
+#include "drive/TemporaryFolder.h"
 #include "engine/core/Format.h"
 #include "support/Process.h"
-#include "support/TemporaryFolder.h"
 
 namespace brakvel {
 namespace {

@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "support/TemporaryFolder.h"
+#include "support/SourceFolder.h"
 
 namespace brakvel {
 

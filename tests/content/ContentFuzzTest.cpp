@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "ContentFiles.h"
+#include "drive/TemporaryFolder.h"
 #include "engine/platform/Folders.h"
 #include "engine/scene/Component.h"
 #include "support/Environment.h"

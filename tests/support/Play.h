@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "drive/Driver.h"
+#include "drive/TemporaryFolder.h"
 #include "support/FaultWatch.h"
-#include "support/TemporaryFolder.h"
 
 namespace brakvel {
 

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "support/TemporaryFolder.h"
+#include "drive/TemporaryFolder.h"
 #include "support/TestWorld.h"
 
 namespace brakvel {

@@ -4,4 +4,8 @@
 /// lost, so under the sanitizer no library is ever unloaded.
 extern "C" int dlclose(void*) { return 0; }
 
+/// The window library opens the desktop's message bus, and by design never shuts it down.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+
 #endif

@@ -183,8 +183,4 @@ int Window::PointerOf(int64_t finger) {
 
 void Window::Present() { SDL_GL_SwapWindow(window); }
 
-void Window::ShowMessage(const std::string& text) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, SDL_GetWindowTitle(window), text.c_str(), window);
-}
-
 }  // namespace brakvel

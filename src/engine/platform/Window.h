@@ -27,7 +27,6 @@ public:
     /// Hands the world its size, focus and input. False once the player has asked to quit.
     bool PumpEvents(World& world);
     void Present();
-    void ShowMessage(const std::string& text);
 
 private:
     void Open(const std::string& title, Vec2 size, Kind kind);

@@ -91,13 +91,33 @@ void SaveFile::Open() {
     Statement(database, "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value NOT NULL)").Step();
 }
 
+void SaveFile::OpenUnwritable() {
+    std::string address = "file:";
+    for (const char letter : path.string()) address += Format("%{:02x}", static_cast<unsigned char>(letter));
+    const int result =
+        sqlite3_open_v2((address + "?immutable=1").c_str(), &database, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    Checked(database, result);
+}
+
 void SaveFile::Close() { sqlite3_close(std::exchange(database, nullptr)); }
 
 SaveFile::Values SaveFile::ReadAll() {
     std::error_code ignored;
     if (!std::filesystem::exists(path, ignored)) return {};
     try {
-        Open();
+        return ReadThrough(&SaveFile::Open);
+    } catch (const Error& error) {
+        // Without a log beside it the file alone is the whole save.
+        if (error.damaged || std::filesystem::exists(path.string() + "-wal", ignored)) throw;
+        Values values = ReadThrough(&SaveFile::OpenUnwritable);
+        Close();
+        return values;
+    }
+}
+
+SaveFile::Values SaveFile::ReadThrough(void (SaveFile::*open)()) {
+    try {
+        (this->*open)();
         if (Statement check(database, "PRAGMA integrity_check(1)"); check.Step() && check.Text(0) != "ok")
             throw Error(check.Text(0), true);
         Values values;

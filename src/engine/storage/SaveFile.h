@@ -37,7 +37,10 @@ private:
 
     void LockFolder();
     void Open();
+    /// For reading in a folder where the log and its lock cannot be made.
+    void OpenUnwritable();
     void Close();
+    Values ReadThrough(void (SaveFile::*open)());
 
     std::filesystem::path folder, path;
     int lockFile = -1;

@@ -1,6 +1,6 @@
+#include "drive/TemporaryFolder.h"
 #include "engine/geometry/MeshBuilder.h"
 #include "engine/render/Material.h"
-#include "support/TemporaryFolder.h"
 #include "support/TestWorld.h"
 
 namespace brakvel {

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "Probe.h"
+#include "drive/TemporaryFolder.h"
 #include "support/FaultWatch.h"
-#include "support/TemporaryFolder.h"
 
 namespace brakvel {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
+#include "drive/TemporaryFolder.h"
 #include "engine/storage/Preferences.h"
-#include "support/TemporaryFolder.h"
 #include "support/TestWorld.h"
 
 namespace brakvel {
@@ -66,6 +66,25 @@ TEST(Preferences, ADamagedSaveIsKeptAsideAndNeverOverwritten) {
         EXPECT_EQ(folder.Read(Format("save.damaged-{}.db", ++number)), damaged);
         EXPECT_TRUE(Launch(folder.Path()).preferences.Has("new"));
     }
+}
+
+TEST(Preferences, ASaveInAnUnwritableFolderIsReadAndPlayGoesOn) {
+    const TemporaryFolder folder;
+    Launch(folder.Path()).preferences.SetInt("kept", 3);
+    TestWorld game(folder.Path());
+    std::filesystem::permissions(folder.Path(), static_cast<std::filesystem::perms>(0555));
+    constexpr uid_t nobody = 65534;
+    const bool wasRoot = seteuid(nobody) == 0;  // root may write anywhere
+
+    EXPECT_NO_THROW(game.world.Use<Preferences>().SetInt("new", 1));
+    game.Run();
+    EXPECT_EQ(game.log.Count("cannot be written"), 1);
+
+    ASSERT_TRUE(!wasRoot || seteuid(0) == 0);
+    std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_all);
+    EXPECT_EQ(game.world.Use<Preferences>().GetInt("kept"), 3);
+    game.Run(6);
+    EXPECT_EQ(game.log.Count("cannot be written"), 1) << "the second attempt succeeds";
 }
 
 TEST(Preferences, AFailedWriteIsTriedAgain) {

@@ -1,9 +1,9 @@
 #include <set>
 
 #include "SmallTables.h"
+#include "drive/TemporaryFolder.h"
 #include "game/localization/CsvSaver.h"
 #include "game/localization/Localized.h"
-#include "support/TemporaryFolder.h"
 
 namespace brakvel {
 namespace {

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "game/localization/LocalizationData.h"
-#include "support/TemporaryFolder.h"
+#include "support/SourceFolder.h"
 #include "support/TestWorld.h"
 
 namespace brakvel {

@@ -4,13 +4,13 @@
 #include <csignal>
 #include <thread>
 
+#include "drive/TemporaryFolder.h"
 #include "engine/core/Format.h"
 #include "engine/core/Json.h"
 #include "engine/core/Random.h"
 #include "game/garage/BikeData.h"
 #include "support/Environment.h"
 #include "support/Process.h"
-#include "support/TemporaryFolder.h"
 #include "support/TestWorld.h"
 
 namespace brakvel {

@@ -4,9 +4,10 @@
 #include <filesystem>
 
 #include "TlsServer.h"
+#include "drive/TemporaryFolder.h"
 #include "engine/core/Format.h"
 #include "engine/core/Json.h"
-#include "support/TemporaryFolder.h"
+#include "support/SourceFolder.h"
 
 namespace brakvel {
 namespace {

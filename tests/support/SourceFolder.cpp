@@ -1,4 +1,4 @@
-#include "support/TemporaryFolder.h"
+#include "support/SourceFolder.h"
 
 namespace brakvel {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drive/TemporaryFolder.h"
+#include <string>
 
 namespace brakvel {
 
