@@ -32,7 +32,7 @@ protected:
     }
     bool IsShaded(const Vec3& point) { return SeenAt(point)[0] < 200; }
     static bool IsRed(const Texture::Pixel& pixel) { return pixel[0] > 120 && pixel[1] < 60; }
-    static bool IsGreen(const Texture::Pixel& pixel) { return pixel[1] > 120 && pixel[0] < 60; }
+    static bool IsGreen(const Texture::Pixel& pixel) { return pixel[1] > 90 && pixel[0] < 40; }
 
     Camera& camera = *Make(R"({"position": [0, 8, -8], "rotation": [25, 0, 0], "Camera": {}})").Get<Camera>();
     Window window{"", screen, Window::Kind::offscreen};
