@@ -3,6 +3,8 @@
 #include <glm/matrix.hpp>
 #include <utility>
 
+#include "engine/core/ColorBytes.h"
+
 namespace brakvel {
 namespace {
 
@@ -72,11 +74,6 @@ uint32_t SharedVertex(Mesh& mesh, std::vector<uint32_t>& made, const Vertex& ver
 
 }  // namespace
 
-std::array<uint8_t, 4> VertexColor(const Color& color) {
-    const auto byte = [](float value) { return static_cast<uint8_t>(Clamp01(value) * 255 + 0.5f); };
-    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
-}
-
 void MeshBuilder::AddTriangle(const Vec3& a, const Vec3& b, const Vec3& c) { AddFlatFace(std::array{a, b, c}); }
 
 void MeshBuilder::AddQuad(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d) {
@@ -95,7 +92,7 @@ void MeshBuilder::AddFlatFace(std::span<const Vec3> corners) {
     std::array<uint32_t, 4> indices{};
     for (size_t at = 0; at < count; ++at) {
         indices[at] = static_cast<uint32_t>(mesh.vertices.size());
-        mesh.vertices.push_back({loop[at], normal, ProjectedUv(loop[at], normal), VertexColor(brush.color)});
+        mesh.vertices.push_back({loop[at], normal, ProjectedUv(loop[at], normal), ToBytes(brush.color)});
     }
     AddFan(mesh, std::span(indices).first(count));
 }
@@ -117,9 +114,9 @@ void MeshBuilder::AddSolid(const Solid& solid, std::span<const Color> bands) {
             const Vec3& point = placed.points[corner];
             const float light = 1 - brush.shade * InverseLerp(bounds.max.y, bounds.min.y, point.y);
             const Vec3 normal = shading.OfCorner(face, corner);
-            corner = SharedVertex(
-                mesh, madeAt[corner],
-                {point, normal, brush.uv.value_or(ProjectedUv(point, normal)), VertexColor(color * light)});
+            corner =
+                SharedVertex(mesh, madeAt[corner],
+                             {point, normal, brush.uv.value_or(ProjectedUv(point, normal)), ToBytes(color * light)});
         }
         AddFan(mesh, corners);
     }
@@ -129,7 +126,7 @@ void MeshBuilder::AddMesh(const Mesh& source) {
     Mesh& mesh = MeshOf(brush.material);
     const auto first = static_cast<uint32_t>(mesh.vertices.size());
     const glm::mat3 turn = glm::transpose(glm::inverse(glm::mat3{brush.placement}));
-    const std::array<uint8_t, 4> tint = VertexColor(brush.color);
+    const std::array<uint8_t, 4> tint = ToBytes(brush.color);
     for (Vertex vertex : source.vertices) {
         vertex.position = Placed(brush.placement, vertex.position);
         vertex.normal = Direction(turn * vertex.normal);

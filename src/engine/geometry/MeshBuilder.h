@@ -64,6 +64,4 @@ private:
     std::vector<Batch> batches;
 };
 
-std::array<uint8_t, 4> VertexColor(const Color& color);
-
 }  // namespace brakvel

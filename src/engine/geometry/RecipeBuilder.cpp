@@ -92,26 +92,33 @@ void RecipeBuilder::Add(const Json& part) {
 
     const Context outer = context;
     const MeshBuilder::Scope scope(mesh);
+    Descend(part);
+    const auto [commonData, settings] = Split(part);
+    const auto common = ReadAs<Common>(commonData, resources);
+    TakeStyle(common);
+    if (!common.fine || context.detail >= 1) AddCopies(common, settings);
+    context = outer;
+}
+
+void RecipeBuilder::Descend(const Json& part) {
     context.part = part;
     ++context.depth;
     if (const Json* params = part.Find("params"); params && !part.Find("include"))
         context.params = context.params.OverlaidWith(Substituted(*params));
     if (const Json* swaps = part.Find("swap")) context.swaps = Substituted(*swaps).OverlaidWith(context.swaps);
+}
 
+std::pair<Json, Json> RecipeBuilder::Split(const Json& part) const {
     // Both start as copies of the part, so that they keep its place in the file.
-    Json commonData = part, settings = part;
+    Json common = part, settings = part;
     for (const auto& [key, value] : part.Members()) {
         const bool isCommon = std::ranges::find(Common::keys, key) != Common::keys.end();
-        (isCommon ? settings : commonData).Remove(key);
-        if (key != "parts") (isCommon ? commonData : settings).Set(key, Substituted(value));
+        (isCommon ? settings : common).Remove(key);
+        if (key != "parts") (isCommon ? common : settings).Set(key, Substituted(value));
     }
     settings.Remove("swap");
     if (!part.Find("include")) settings.Remove("params");
-
-    const auto common = ReadAs<Common>(commonData, resources);
-    Enter(common);
-    if (!common.fine || context.detail >= 1) AddCopies(common, settings);
-    context = outer;
+    return {common, settings};
 }
 
 Json RecipeBuilder::Substituted(const Json& value) const {
@@ -137,7 +144,7 @@ Json RecipeBuilder::Substituted(const Json& value) const {
     return list;
 }
 
-void RecipeBuilder::Enter(const Common& common) {
+void RecipeBuilder::TakeStyle(const Common& common) {
     MeshBuilder::Brush& brush = mesh.brush;
     brush.color = common.color.value_or(brush.color);
     brush.shade = common.shade.value_or(brush.shade);

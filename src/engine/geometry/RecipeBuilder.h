@@ -47,8 +47,11 @@ private:
         int depth = 0;
     };
 
+    void Descend(const Json& part);
+    /// The keys that any part may have, and the rest, both with their parameters filled in.
+    std::pair<Json, Json> Split(const Json& part) const;
     Json Substituted(const Json& value) const;
-    void Enter(const Common& common);
+    void TakeStyle(const Common& common);
     void AddCopies(const Common& common, const Json& settings);
     void AddContent(const Json& settings);
     void Include(const Json& settings);

@@ -12,11 +12,11 @@ bool TurnsLeft(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& normal) 
 }
 
 /// A corner that can be cut off: it bulges outwards and its triangle holds no other corner.
-bool IsEar(const Ring& loop, const std::vector<uint32_t>& left, size_t at, const Vec3& normal) {
-    const size_t count = left.size();
-    const Vec3 &a = loop[left[(at + count - 1) % count]], &b = loop[left[at]], &c = loop[left[(at + 1) % count]];
+bool IsEar(const Ring& loop, const std::vector<uint32_t>& uncut, size_t at, const Vec3& normal) {
+    const size_t count = uncut.size();
+    const Vec3 &a = loop[uncut[(at + count - 1) % count]], &b = loop[uncut[at]], &c = loop[uncut[(at + 1) % count]];
     if (!TurnsLeft(a, b, c, normal)) return false;
-    return std::ranges::none_of(left, [&](uint32_t index) {
+    return std::ranges::none_of(uncut, [&](uint32_t index) {
         const Vec3& point = loop[index];
         if (point == a || point == b || point == c) return false;
         return !TurnsLeft(b, a, point, normal) && !TurnsLeft(c, b, point, normal) && !TurnsLeft(a, c, point, normal);
@@ -63,16 +63,16 @@ void Solid::AddCap(const Ring& loop, bool reversed, int band) {
     const auto first = static_cast<uint32_t>(points.size());
     points.insert(points.end(), loop.begin(), loop.end());
 
-    std::vector<uint32_t> left(loop.size());
-    std::iota(left.begin(), left.end(), 0u);
-    while (left.size() >= 3) {
+    std::vector<uint32_t> uncut(loop.size());
+    std::iota(uncut.begin(), uncut.end(), 0u);
+    while (uncut.size() >= 3) {
         size_t ear = 0;
-        while (ear + 1 < left.size() && !IsEar(loop, left, ear, normal)) ++ear;
-        uint32_t before = first + left[(ear + left.size() - 1) % left.size()];
-        uint32_t after = first + left[(ear + 1) % left.size()];
+        while (ear + 1 < uncut.size() && !IsEar(loop, uncut, ear, normal)) ++ear;
+        uint32_t before = first + uncut[(ear + uncut.size() - 1) % uncut.size()];
+        uint32_t after = first + uncut[(ear + 1) % uncut.size()];
         if (reversed) std::swap(before, after);
-        faces.push_back({{before, first + left[ear], after, after}, band});
-        left.erase(left.begin() + static_cast<ptrdiff_t>(ear));
+        faces.push_back({{before, first + uncut[ear], after, after}, band});
+        uncut.erase(uncut.begin() + static_cast<ptrdiff_t>(ear));
     }
 }
 

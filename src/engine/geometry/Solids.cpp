@@ -31,6 +31,24 @@ Ring InsetRing(std::span<const Vec2> outline, float inset, float z) {
     return ring;
 }
 
+/// Closes the two flat faces that a lathe's part of a turn leaves open.
+void CapArcEnds(Solid& solid, std::span<const Ring> rings) {
+    Ring start, end;
+    for (const Ring& ring : rings) {
+        start.push_back(ring.front());
+        end.push_back(ring.back());
+    }
+    solid.AddCap(start);
+    solid.AddCap(end, true);
+}
+
+/// Of a lathe's outline, closed along the axis.
+bool RunsClockwise(std::span<const Vec2> outline) {
+    std::vector<Vec2> section(outline.begin(), outline.end());
+    section.insert(section.end(), {{0, outline.back().y}, {0, outline.front().y}});
+    return SignedArea(section) < 0;
+}
+
 /// Four points that span a volume, the last behind the triangle of the first three; none for flat points.
 std::vector<uint32_t> FirstTetrahedron(std::span<const Vec3> points, float tolerance) {
     if (points.size() < 4) return {};
@@ -98,19 +116,9 @@ Solid Lathe(std::span<const Vec2> outline, int sides, const Vec2& arc) {
         }
     }
     Solid solid = Solid::Skin(rings, fullTurn);
-    if (!fullTurn && (outline.front() == outline.back() || outline.front().x + outline.back().x == 0)) {
-        Ring start, end;
-        for (size_t index = outline.front() == outline.back() ? 1 : 0; index < rings.size(); ++index) {
-            start.push_back(rings[index].front());
-            end.push_back(rings[index].back());
-        }
-        solid.AddCap(start);
-        solid.AddCap(end, true);
-    }
-    // Closed along the axis, the outline encloses what is solid, whichever way round it was listed.
-    std::vector<Vec2> section(outline.begin(), outline.end());
-    section.insert(section.end(), {{0, outline.back().y}, {0, outline.front().y}});
-    if (SignedArea(section) < 0) solid.TurnInsideOut();
+    const bool isLoop = outline.front() == outline.back(), endsOnAxis = outline.front().x + outline.back().x == 0;
+    if (!fullTurn && (isLoop || endsOnAxis)) CapArcEnds(solid, std::span(rings).subspan(isLoop ? 1 : 0));
+    if (RunsClockwise(outline)) solid.TurnInsideOut();
     return solid;
 }
 

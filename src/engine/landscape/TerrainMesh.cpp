@@ -1,5 +1,6 @@
 #include "engine/landscape/TerrainMesh.h"
 
+#include "engine/core/ColorBytes.h"
 #include "engine/core/Random.h"
 #include "engine/landscape/SceneryBuilder.h"
 #include "engine/landscape/Terrain.h"
@@ -41,7 +42,7 @@ Polygon CutOff(Polygon& polygon, const Distance& distance) {
 template <class ColorAt>
 void AddPolygon(Mesh& mesh, const Polygon& polygon, const Vec3& normal, const ColorAt& colorAt) {
     const auto first = static_cast<uint32_t>(mesh.vertices.size());
-    for (const Vec3& point : polygon) mesh.vertices.push_back({point, normal, {}, VertexColor(colorAt(point))});
+    for (const Vec3& point : polygon) mesh.vertices.push_back({point, normal, {}, ToBytes(colorAt(point))});
     for (uint32_t last = 2; last < polygon.size(); ++last)
         mesh.indices.insert(mesh.indices.end(), {first, first + last - 1, first + last});
 }

@@ -1,5 +1,6 @@
 #include "engine/render/CloudAtlas.h"
 
+#include "engine/core/ColorBytes.h"
 #include "engine/core/Random.h"
 
 namespace brakvel::CloudAtlas {
@@ -65,7 +66,7 @@ Asset<Texture> Paint() {
         for (int y = 0; y < cellSize; ++y) {
             for (int x = 0; x < atlas->width; ++x) {
                 const Vec2 point = Vec2(x - cellSize, cellSize - y) / static_cast<float>(cellSize);
-                atlas->At(x, cell * cellSize + y) = ToPixel(cell < cloudCount ? CloudAt(puffs, point) : SunAt(point));
+                atlas->At(x, cell * cellSize + y) = ToBytes(cell < cloudCount ? CloudAt(puffs, point) : SunAt(point));
             }
         }
     }

@@ -1,5 +1,6 @@
 #include "engine/render/DrawList.h"
 
+#include "engine/core/ColorBytes.h"
 #include "engine/render/Texture.h"
 
 namespace brakvel {
@@ -23,7 +24,7 @@ std::shared_ptr<Mesh> DrawList::Scratch() {
 void AddCard(Mesh& mesh, const Vec3& centre, const Vec3& right, const Vec3& up, const Color& color, const Vec4& area) {
     const auto first = static_cast<uint32_t>(mesh.vertices.size());
     const Vec3 normal = Normalized(Cross(up, right));
-    const Texture::Pixel shade = ToPixel(color);
+    const Texture::Pixel shade = ToBytes(color);
     const auto corner = [&](const Vec3& position, float u, float v) {
         mesh.vertices.push_back({position, normal, {u, v}, shade});
         mesh.bounds.Include(position);

@@ -1,5 +1,6 @@
 #include "engine/render/Sky.h"
 
+#include "engine/core/ColorBytes.h"
 #include "engine/render/CloudAtlas.h"
 
 namespace brakvel {
@@ -18,7 +19,7 @@ void AddBand(Mesh& mesh, uint32_t columns, uint32_t rows, Point&& point) {
         const float heading = 360.f * static_cast<float>(column) / static_cast<float>(columns);
         for (uint32_t row = 0; row < rows; ++row) {
             const auto [height, color] = point(heading, row);
-            mesh.vertices.push_back({.position = Direction(heading, height), .color = ToPixel(color)});
+            mesh.vertices.push_back({.position = Direction(heading, height), .color = ToBytes(color)});
             if (row == 0) continue;
             const uint32_t left = first + column * rows + row;
             const uint32_t right = first + (column + 1) % columns * rows + row;

@@ -3,6 +3,7 @@
 #include <glm/common.hpp>
 #include <glm/gtc/noise.hpp>
 
+#include "engine/core/ColorBytes.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Fields.h"
 
@@ -56,11 +57,6 @@ float ValueAt(const TextureRecipe& recipe, const Vec2& point, Random& random) {
 
 }  // namespace
 
-Texture::Pixel ToPixel(const Color& color) {
-    const auto byte = [](float value) { return static_cast<uint8_t>(Clamp01(value) * 255 + 0.5f); };
-    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
-}
-
 Asset<Texture> Texture::Load(const Json& data, Resources& resources) {
     const auto recipe = ReadAs<TextureRecipe>(data, resources);
     auto texture = std::make_shared<Texture>(recipe.size, recipe.size);
@@ -69,7 +65,7 @@ Asset<Texture> Texture::Load(const Json& data, Resources& resources) {
     for (int y = 0; y < recipe.size; ++y) {
         for (int x = 0; x < recipe.size; ++x) {
             const Vec2 point = (Vec2(x, y) + 0.5f) / static_cast<float>(recipe.size);
-            texture->At(x, y) = ToPixel(Lerp(recipe.from, recipe.to, Clamp01(ValueAt(recipe, point, random))));
+            texture->At(x, y) = ToBytes(Lerp(recipe.from, recipe.to, Clamp01(ValueAt(recipe, point, random))));
         }
     }
     return texture;

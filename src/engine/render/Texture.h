@@ -32,6 +32,4 @@ public:
     int version = 0;
 };
 
-Texture::Pixel ToPixel(const Color& color);
-
 }  // namespace brakvel

@@ -1,5 +1,6 @@
 #include "engine/ui/CanvasMesh.h"
 
+#include "engine/core/ColorBytes.h"
 #include "engine/scene/Guard.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiComponent.h"
@@ -9,8 +10,6 @@ namespace {
 
 constexpr int largestAtlas = 4096;
 constexpr float ownBatchArea = 200 * 200;  ///< pixels from which leaving out the texture is worth a draw call
-
-uint8_t ToByte(float value) { return static_cast<uint8_t>(Clamp01(value) * 255 + 0.5f); }
 
 }  // namespace
 
@@ -102,7 +101,7 @@ void CanvasMesh::EmitPolygon(const std::shared_ptr<Texture>& texture, bool solid
     for (size_t last = 2; last < polygon.size(); ++last)
         for (const size_t index : {size_t{0}, last - 1, last}) {
             const auto& [position, uv, color] = polygon[index];
-            vertices.push_back({position, uv, {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}});
+            vertices.push_back({position, uv, ToBytes(color)});
         }
     batches.back().count = static_cast<int>(vertices.size()) - batches.back().first;
 }

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/Math.h"
+#include "engine/core/ColorBytes.h"
 
 namespace brakvel {
 
@@ -15,10 +15,8 @@ struct Coverage {
         Coverage coverage{corner, size, {}};
         coverage.pixels.reserve(static_cast<size_t>(size.x) * static_cast<size_t>(size.y));
         for (int y = 0; y < size.y; ++y)
-            for (int x = 0; x < size.x; ++x) {
-                const float part = Clamp01(covered(Vec2(corner + glm::ivec2{x, y}) + 0.5f));
-                coverage.pixels.push_back(static_cast<uint8_t>(part * 255 + 0.5f));
-            }
+            for (int x = 0; x < size.x; ++x)
+                coverage.pixels.push_back(ToByte(covered(Vec2(corner + glm::ivec2{x, y}) + 0.5f)));
         return coverage;
     }
 

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Grid.h"
+#include "engine/ui/UiComponent.h"
 #include "engine/ui/UiRect.h"
 
 namespace brakvel {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/UiComponent.h"
 #include "engine/ui/UiRect.h"
 
 namespace brakvel {

@@ -21,12 +21,6 @@ void DrawIcon(CanvasMesh& mesh, const Sprite& icon, const Rect& rect, const Colo
     }
 }
 
-/// The way in which a linear fill grows.
-Vec2 Direction(FillFrom from) {
-    constexpr Vec2 directions[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-    return directions[static_cast<size_t>(from)];
-}
-
 /// Keeps what lies anticlockwise of the ray at this angle, within half a turn.
 CanvasMesh::Cut Before(float degrees) { return {{std::cos(Radians(degrees)), -std::sin(Radians(degrees))}, 0}; }
 
@@ -65,15 +59,14 @@ void Image::DrawWhole(CanvasMesh& mesh, const Rect& rect) const {
 }
 
 void Image::DrawLinear(CanvasMesh& mesh, const Rect& rect) const {
-    const Vec2 direction = Direction(fillFrom);
-    const float length = std::abs(glm::dot(direction, rect.Size()));
-    mesh.cuts = {{direction, (fillAmount - 0.5f) * length}};
+    const float length = rect.Size().x;
+    mesh.cuts = {{{1, 0}, (fillAmount - 0.5f) * length}};
     if (texture || !sprite || !sprite->shapes.layers.empty()) return DrawWhole(mesh, rect);
 
     // A bar keeps its rounded end for as long as there is room for it.
     const float shortest = std::min({2 * sprite->radius, rect.Size().x, rect.Size().y});
     const float missing = length - std::max(fillAmount * length, shortest);
-    DrawWhole(mesh, rect.Intersected(rect.Moved(-direction * missing)));
+    DrawWhole(mesh, rect.Intersected(rect.Moved({-missing, 0})));
 }
 
 void Image::DrawSweep(CanvasMesh& mesh, const Rect& rect) const {

@@ -8,8 +8,8 @@ namespace brakvel {
 class Texture;
 
 /// Where a partly filled image begins; `radial` sweeps clockwise.
-enum class FillFrom { left, right, bottom, top, radial };
-constexpr auto EnumNames(FillFrom) { return std::array{"left", "right", "bottom", "top", "radial"}; }
+enum class FillFrom { left, radial };
+constexpr auto EnumNames(FillFrom) { return std::array{"left", "radial"}; }
 
 /// Shows a texture, else a sprite, else a plain rectangle, tinted by its colour.
 class Image : public Graphic {

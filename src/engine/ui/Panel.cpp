@@ -7,6 +7,8 @@ namespace {
 
 /// A rounded rectangle. Lengths are canvas units.
 struct RoundedBox {
+    float FittedRadius() const { return std::min({radius, rect.Size().x / 2, rect.Size().y / 2}); }
+
     Rect rect;
     float radius;
     Color top, bottom;
@@ -30,7 +32,7 @@ Coverage CornerCoverage(float radius, float ring, float blur) {
 /// Cuts the empty parts off the slice on this side of the box: clear pixels cost as much to draw as any.
 void TrimSlice(CanvasMesh& mesh, const RoundedBox& box, const Vec2& side) {
     const Vec2 half = box.rect.Size() * 0.5f;
-    const float radius = std::min({box.radius, half.x, half.y});
+    const float radius = box.FittedRadius();
     const float margin = box.blur + 2 / mesh.PixelsPerUnit();
     if (radius < 4 * margin) return;
 
@@ -42,20 +44,24 @@ void TrimSlice(CanvasMesh& mesh, const RoundedBox& box, const Vec2& side) {
     if (box.ring > 0) mesh.cuts.push_back({-side, -glm::dot(side, arcCenter) - (radius - box.ring - margin)});
 }
 
-/// Nine slices that mirror and stretch one corner.
-void Draw(CanvasMesh& mesh, const RoundedBox& box) {
-    if (box.rect.IsEmpty()) return;
-    const float scale = mesh.PixelsPerUnit();
-    const Vec2 half = box.rect.Size() * 0.5f;
-    const auto halfPixels = [&](float units) { return static_cast<uint64_t>(units * scale * 2 + 0.5f); };
-    const uint64_t radius = halfPixels(std::min({box.radius, half.x, half.y}));
-    const uint64_t ring = halfPixels(box.ring), blur = halfPixels(box.blur);
-    const Atlas::Region& corner = mesh.GetAtlas().Get({Atlas::Kind::corner, {radius, ring, blur}}, [&] {
+/// Sizes are rounded to half pixels, so that boxes of nearly the same shape share a corner.
+const Atlas::Region& CornerOf(const RoundedBox& box, CanvasMesh& mesh) {
+    const auto halfPixels = [&](float units) { return static_cast<uint64_t>(units * mesh.PixelsPerUnit() * 2 + 0.5f); };
+    const uint64_t radius = halfPixels(box.FittedRadius()), ring = halfPixels(box.ring), blur = halfPixels(box.blur);
+    return mesh.GetAtlas().Get({Atlas::Kind::corner, {radius, ring, blur}}, [&] {
         return CornerCoverage(static_cast<float>(radius) / 2, static_cast<float>(ring) / 2,
                               static_cast<float>(blur) / 2);
     });
+}
+
+/// Nine slices that mirror and stretch one corner.
+void Draw(CanvasMesh& mesh, const RoundedBox& box) {
+    if (box.rect.IsEmpty()) return;
+    const Atlas::Region& corner = CornerOf(box, mesh);
     if (corner.pixels.IsEmpty()) return;
 
+    const float scale = mesh.PixelsPerUnit();
+    const Vec2 half = box.rect.Size() * 0.5f;
     const Rect outer = box.rect.Grown(-corner.pixels.min.x / scale);
     const Vec2 reach = glm::min(corner.pixels.max - 1.f, half * scale);  // pixels inwards from the box's corner
     const Vec2 innerUv = corner.uv.At((reach - corner.pixels.min) / corner.pixels.Size());

@@ -11,17 +11,14 @@ void PanelAnimation::Describe(Fields& fields) {
     FIELD(y);
     FIELD(turn);
     FIELD(loop);
-    FIELD(realTime);
     FIELD(onEnd);
     OPERATION(Play);
 }
 
 void PanelAnimation::Play() {
-    startTime = Now();
+    startTime = GetTime().realNow;
     ending.Stop();
-    if (loop) return;
-    const auto end = [this] { onEnd.Invoke(); };
-    ending = realTime ? AfterReal(Duration(), end) : After(Duration(), end);
+    if (!loop) ending = AfterReal(Duration(), [this] { onEnd.Invoke(); });
 }
 
 float PanelAnimation::Duration() const {
@@ -32,14 +29,12 @@ float PanelAnimation::Duration() const {
 }
 
 void PanelAnimation::Adjust(Appearance& appearance) const {
-    const double elapsed = Now() - startTime;
+    const double elapsed = GetTime().realNow - startTime;
     const auto time = static_cast<float>(loop && Duration() > 0 ? std::fmod(elapsed, Duration()) : elapsed);
     if (!scale.keys.empty()) appearance.scale *= scale.Evaluate(time);
     if (!alpha.keys.empty()) appearance.tint.a *= alpha.Evaluate(time);
     appearance.offset += Vec2{x.Evaluate(time), y.Evaluate(time)};
     appearance.turn += turn.Evaluate(time);
 }
-
-double PanelAnimation::Now() const { return realTime ? GetTime().realNow : GetTime().now; }
 
 }  // namespace brakvel

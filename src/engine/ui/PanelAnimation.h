@@ -4,7 +4,7 @@
 
 namespace brakvel {
 
-/// Plays curves over seconds on its object and all below it, from the start each time it is enabled.
+/// Plays curves over real seconds on its object and all below it, from the start each time it is enabled.
 /// It lasts to the last key of any curve, and then holds that look.
 class PanelAnimation : public UiComponent {
 public:
@@ -20,12 +20,9 @@ public:
     Curve x, y;  ///< canvas units
     Curve turn;  ///< degrees, anticlockwise
     bool loop = false;
-    bool realTime = true;  ///< goes on while the game is paused
-    Event onEnd;           ///< never raised by a loop
+    Event onEnd;  ///< never raised by a loop
 
 private:
-    double Now() const;
-
     double startTime = 0;
     Task ending;
 };

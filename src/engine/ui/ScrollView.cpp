@@ -10,10 +10,7 @@ constexpr float slowestGlide = 20;  ///< canvas units a second
 
 BRAKVEL_COMPONENT(ScrollView);
 
-void ScrollView::Describe(Fields& fields) {
-    REQUIRED(content);
-    FIELD(vertical);
-}
+void ScrollView::Describe(Fields& fields) { REQUIRED(content); }
 
 void ScrollView::OnFrame() {
     const float seconds = GetTime().realDelta;
@@ -33,33 +30,16 @@ void ScrollView::OnPointerDown(const Pointer&) {
 void ScrollView::OnPointerUp(const Pointer&) { held = false; }
 
 void ScrollView::OnDrag(const Pointer& pointer) {
-    const float distance = vertical ? pointer.motion.y : -pointer.motion.x;
-    dragged += distance;
-    ScrollBy(distance);
+    dragged -= pointer.motion.x;
+    ScrollBy(-pointer.motion.x);
 }
 
-float ScrollView::Position() const { return Range() > 0 ? Offset() / Range() : 0; }
+float ScrollView::Position() const { return Range() > 0 ? -content->at.x / Range() : 0; }
 
-void ScrollView::SetPosition(float position) {
-    speed = 0;
-    SetOffset(position * Range());
-}
+void ScrollView::ScrollToStart() { speed = content->at.x = 0; }
 
-void ScrollView::ScrollBy(float distance) { SetOffset(Offset() + distance); }
+void ScrollView::ScrollBy(float distance) { content->at.x = Clamp(content->at.x - distance, -Range(), 0); }
 
-float ScrollView::Range() const {
-    const Vec2 surplus = content->Size() - SizeOnCanvas(GetObject());
-    return std::max(0.f, vertical ? surplus.y : surplus.x);
-}
-
-float ScrollView::Offset() const { return vertical ? content->at.y : -content->at.x; }
-
-void ScrollView::SetOffset(float offset) {
-    offset = Clamp(offset, 0, Range());
-    if (vertical)
-        content->at.y = offset;
-    else
-        content->at.x = -offset;
-}
+float ScrollView::Range() const { return std::max(0.f, content->Size().x - SizeOnCanvas(GetObject()).x); }
 
 }  // namespace brakvel

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "engine/ui/PointerListener.h"
+#include "engine/ui/UiComponent.h"
 #include "engine/ui/UiRect.h"
 
 namespace brakvel {
 
-/// Shows the part of `content` that lies in its rectangle; a drag or the mouse wheel moves it.
-/// The content is anchored "left", or "top" when the view is vertical.
+/// Shows the part of `content` that lies in its rectangle; a drag or the mouse wheel moves it sideways.
+/// The content is anchored "left".
 class ScrollView : public UiComponent, public PointerListener {
 public:
     void Describe(Fields& fields) override;
@@ -19,18 +20,14 @@ public:
 
     /// 0 at the start, 1 at the end.
     float Position() const;
-    void SetPosition(float position);
-    void ScrollToStart() { SetPosition(0); }
+    void ScrollToStart();
     /// Towards the end, in canvas units.
     void ScrollBy(float distance);
 
     Handle<UiRect> content;
-    bool vertical = false;
 
 private:
     float Range() const;
-    float Offset() const;
-    void SetOffset(float offset);
 
     float speed = 0;    ///< canvas units a second, towards the end
     float dragged = 0;  ///< in this frame

@@ -1,6 +1,6 @@
 #include "engine/ui/Slider.h"
 
-#include "engine/ui/Image.h"
+#include "engine/ui/UiRect.h"
 
 namespace brakvel {
 
@@ -9,9 +9,7 @@ BRAKVEL_COMPONENT(Slider);
 void Slider::Describe(Fields& fields) {
     Control::Describe(fields);
     FIELD_IN(value, 0, 1);
-    FIELD(fill);
     FIELD(handle);
-    FIELD(onChange);
 }
 
 void Slider::OnCreate() { Show(); }
@@ -27,14 +25,11 @@ void Slider::OnDrag(const Pointer& pointer) {
 }
 
 void Slider::SetValue(float newValue) {
-    if (Clamp01(newValue) == value) return;
     value = Clamp01(newValue);
     Show();
-    onChange.Invoke(value);
 }
 
 void Slider::Show() {
-    if (fill) fill->fillAmount = value;
     if (handle) handle->anchor.min.x = handle->anchor.max.x = value;
 }
 

@@ -4,7 +4,6 @@
 
 namespace brakvel {
 
-class Image;
 class UiRect;
 
 /// A value of 0..1 that follows a finger from the left of its rectangle to the right.
@@ -16,14 +15,11 @@ public:
     void OnPointerDown(const Pointer& pointer) override;
     void OnDrag(const Pointer& pointer) override;
     bool TakesDrags() const override { return true; }
-    std::vector<std::string> Actions() const override { return onChange.Actions(); }
 
     float Value() const { return value; }
     void SetValue(float newValue);
 
-    Handle<Image> fill;
     Handle<UiRect> handle;  ///< anchored at the value's fraction of its parent's width
-    Event onChange;         ///< with the new value
 
 private:
     void Show();

@@ -41,10 +41,7 @@ void UiRect::Describe(Fields& fields) {
     FIELD(pivot);
     FIELD(at);
     FIELD(size);
-    FIELD_IN(alpha, 0, 1);
 }
-
-void UiRect::Adjust(Appearance& appearance) const { appearance.tint.a *= alpha; }
 
 Rect UiRect::Within(const Rect& parent) const {
     const Rect span{parent.At(anchor.min), parent.At(anchor.max)};
@@ -69,12 +66,6 @@ Task UiRect::ScaleTo(float target, float seconds, TweenStyle style) {
         GetObject().SetLocalScale(glm::mix(from, Vec3{target}, t));
     };
     return scaling = Tween(seconds, apply, style);
-}
-
-Task UiRect::FadeTo(float target, float seconds, TweenStyle style) {
-    fading.Stop();
-    return fading = Tween(
-               seconds, [this, from = alpha, target](float t) { alpha = Lerp(from, target, t); }, style);
 }
 
 Vec2 SizeOnCanvas(const Object& object) {

@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "engine/scene/Component.h"
 #include "engine/ui/Rect.h"
-#include "engine/ui/UiComponent.h"
 
 namespace brakvel {
 
@@ -21,10 +21,9 @@ inline constexpr TweenStyle uiTween{Ease::outQuad, true};
 
 /// Places an object within its parent on a canvas; one without it fills its parent. Lengths are canvas units and y
 /// points up. The object's local scale and its rotation about z apply about the rectangle's centre.
-class UiRect : public UiComponent {
+class UiRect : public Component {
 public:
     void Describe(Fields& fields) override;
-    void Adjust(Appearance& appearance) const override;
 
     Rect Within(const Rect& parent) const;
     /// The size that its anchors and any layout give it now.
@@ -33,16 +32,14 @@ public:
     /// Each replaces the running tween of its kind.
     Task MoveTo(const Vec2& target, float seconds, TweenStyle style = uiTween);
     Task ScaleTo(float target, float seconds, TweenStyle style = uiTween);
-    Task FadeTo(float target, float seconds, TweenStyle style = uiTween);
 
     Anchor anchor;
     std::optional<Vec2> pivot;  ///< its own point that stands at the anchor; by default the anchor's own fractions
     Vec2 at{0};                 ///< the anchored position: from the anchor to the pivot
     Vec2 size{0};               ///< added to the anchor's span, so a negative size leaves a margin when stretched
-    float alpha = 1;            ///< of the object and all below it
 
 private:
-    Task moving, scaling, fading;
+    Task moving, scaling;
 };
 
 /// The size of any object on a canvas, in canvas units.

@@ -43,6 +43,9 @@ struct Bike : BikeRemoteData {
 /// The catalogue, config/bikes. The garage reorders it, and that order holds until the app ends.
 struct BikeData {
     static constexpr bool keepLoaded = true;
+    /// The preferences by which the garage tells a run what to spawn.
+    static constexpr std::string_view chosenBikeKey = "IndexMoto", chosenRiderKey = "IndexRider";
+
     static Asset<BikeData> Load(const Json& data, Resources& resources);
     void Describe(Fields& fields);
     /// The catalogue in the form of the remote value.

@@ -56,7 +56,7 @@ void ChooseModePopup::ChooseCity() {
 void ChooseModePopup::ChooseDirt() {
     if (IsDirtUnlocked()) return Enter("Dirt");
     PlayClick();
-    unlockPrice->SetText("$" + FormatN0(DirtPrice()));
+    unlockPrice->SetText(FormatN0(DirtPrice()));
     UnlockPop->SetActive(true);
 }
 

@@ -13,7 +13,6 @@
 #include "game/garage/UpgradeManager.h"
 #include "game/launch/RemoteConfigController.h"
 #include "game/localization/Localized.h"
-#include "game/rating/PopupRate.h"
 #include "game/run/Money.h"
 #include "game/run/MotoInstance.h"
 #include "game/widgets/ScreenCues.h"
@@ -70,16 +69,6 @@ void GaraManager::Describe(Fields& fields) {
     REQUIRED(priceBuy);
     REQUIRED(priceSell);
     REQUIRED(chooseMode);
-    REQUIRED(popupConfirm);
-    REQUIRED(popupConfirmBuy);
-    REQUIRED(popupConfirmUpgrade);
-    REQUIRED(popupDaily);
-    REQUIRED(priceSellPopup);
-    REQUIRED(priceBuyPopup);
-    REQUIRED(dayText);
-    REQUIRED(moneyDailyText);
-    REQUIRED(popupRate);
-    FIELD(daytest);
 
     STATE(moto);
     STATE(riderIndex);
@@ -88,7 +77,6 @@ void GaraManager::Describe(Fields& fields) {
     STATE(motoIndex);
     STATE(minIndexBike);
     STATE(maxIndexBike);
-    STATE(moneyDaily);
 
     OPERATION(ButtonLeftRider);
     OPERATION(ButtonRightRider);
@@ -99,16 +87,8 @@ void GaraManager::Describe(Fields& fields) {
     OPERATION(ChangeStateViaButton);
     OPERATION(Ride);
     OPERATION(Save);
-    OPERATION(OpenBuyConfirm);
-    OPERATION(CloseBuyConfirm);
-    OPERATION(BuyMoto);
-    OPERATION(BuyMotoRW);
-    OPERATION(BuyUpgrade);
-    OPERATION(OpenSellConfirm);
-    OPERATION(CloseSellConfirm);
-    OPERATION(SellMoto);
-    OPERATION(ClaimDaily);
-    OPERATION(ClaimX2Daily);
+    DescribeShop(fields);
+    DescribeDaily(fields);
 }
 
 void GaraManager::OnCreate() { Instance = this; }
@@ -120,8 +100,8 @@ void GaraManager::OnStart() {
     maxIndexBike = static_cast<int>(data->BikeList.size());
 
     const auto& preferences = Use<Preferences>();
-    riderIndex = preferences.GetIndex("IndexRider", static_cast<size_t>(maxIndexRider));
-    motoIndex = preferences.GetIndex("IndexMoto", data->BikeList.size());
+    riderIndex = preferences.GetIndex(BikeData::chosenRiderKey, static_cast<size_t>(maxIndexRider));
+    motoIndex = preferences.GetIndex(BikeData::chosenBikeKey, data->BikeList.size());
     ChangeMoto();
     Skins::ApplyStored(preferences, *moto);
 
@@ -225,8 +205,8 @@ void GaraManager::Ride() {
 
 void GaraManager::Save() {
     auto& preferences = Use<Preferences>();
-    preferences.SetInt("IndexRider", riderIndex);
-    preferences.SetInt("IndexMoto", motoIndex);
+    preferences.SetInt(BikeData::chosenRiderKey, riderIndex);
+    preferences.SetInt(BikeData::chosenBikeKey, motoIndex);
 }
 
 }  // namespace brakvel

@@ -103,9 +103,11 @@ private:
     void PlaceOnStand();
     void OpenRequestedPanel();
 
+    void DescribeShop(Fields& fields);
     Object& BuyPopup() const;
     void GrantShownBike();
 
+    void DescribeDaily(Fields& fields);
     void OfferRating();
     void FinishDaily(float shownAmount);
 };

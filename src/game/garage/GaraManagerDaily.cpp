@@ -4,7 +4,6 @@
 #include "game/ads/AdsManager.h"
 #include "game/audio/AudioControl.h"
 #include "game/garage/GaraManager.h"
-#include "game/launch/RemoteConfigController.h"
 #include "game/localization/Localized.h"
 #include "game/rating/PopupRate.h"
 #include "game/run/Money.h"
@@ -15,6 +14,17 @@ namespace {
 constexpr float laterDayMoney = 1400;
 
 }  // namespace
+
+void GaraManager::DescribeDaily(Fields& fields) {
+    REQUIRED(popupDaily);
+    REQUIRED(dayText);
+    REQUIRED(moneyDailyText);
+    REQUIRED(popupRate);
+    FIELD(daytest);
+    STATE(moneyDaily);
+    OPERATION(ClaimDaily);
+    OPERATION(ClaimX2Daily);
+}
 
 LocalTime GaraManager::GetTime() const { return Use<Clock>().Now() + std::chrono::days(daytest); }
 
@@ -32,8 +42,7 @@ void GaraManager::TrackUserPlay() {
 }
 
 void GaraManager::OfferRating() {
-    const bool wanted = RemoteConfigController::instance->isShowRate == 1 && !Use<Preferences>().Has("rate");
-    if (wanted && AdsManager::instance->countbackHome == 1) popupRate->Pop();
+    if (popupRate->IsWanted() && AdsManager::instance->countbackHome == 1) popupRate->Pop();
 }
 
 void GaraManager::ShowDaily(int day) {

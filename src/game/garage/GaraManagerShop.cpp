@@ -14,6 +14,22 @@
 
 namespace brakvel {
 
+void GaraManager::DescribeShop(Fields& fields) {
+    REQUIRED(popupConfirm);
+    REQUIRED(popupConfirmBuy);
+    REQUIRED(popupConfirmUpgrade);
+    REQUIRED(priceSellPopup);
+    REQUIRED(priceBuyPopup);
+    OPERATION(OpenBuyConfirm);
+    OPERATION(CloseBuyConfirm);
+    OPERATION(BuyMoto);
+    OPERATION(BuyMotoRW);
+    OPERATION(BuyUpgrade);
+    OPERATION(OpenSellConfirm);
+    OPERATION(CloseSellConfirm);
+    OPERATION(SellMoto);
+}
+
 Object& GaraManager::BuyPopup() const {
     return garaState == garaState::upgrade ? *popupConfirmUpgrade : *popupConfirmBuy;
 }

@@ -71,6 +71,11 @@ void SkinManager::SelectColor(int index) {
         Log::Warning("Chỉ số màu không hợp lệ: {}", index);
 }
 
+void SkinManager::ApplyCustom() {
+    if (upgradeState == UpgradeState::color) ChangeBikeColor();
+    if (upgradeState == UpgradeState::led) ChangeLedColor();
+}
+
 void SkinManager::UnlockUpgrade() {
     currentSkinButtons->isUnlocked = true;
     OnClickSkin(currentSkinIndex);

@@ -23,7 +23,7 @@ public:
     void InitData();
     void OnClickSkin(int index);
     void SelectColor(int index);
-    void ApplyCustom() { PutOnBike(upgradeState, selectedColor); }
+    void ApplyCustom();
     void ChangeBikeColor() { PutOnBike(UpgradeState::color, selectedColor); }
     void ChangeLedColor() { PutOnBike(UpgradeState::led, selectedColor); }
     void RevertChange() { PutOnBike(upgradeState, currentColor); }

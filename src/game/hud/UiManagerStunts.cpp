@@ -6,7 +6,6 @@
 #include "game/hud/TutControl.h"
 #include "game/hud/UiManager.h"
 #include "game/hud/UnlockButton.h"
-#include "game/launch/RemoteConfigController.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/localization/Localized.h"
 #include "game/rating/PopupRate.h"
@@ -99,8 +98,7 @@ void UiManager::NextUnlock() {
 }
 
 void UiManager::OfferRating() {
-    const bool wanted = RemoteConfigController::instance && RemoteConfigController::instance->isShowRate == 1;
-    if (wanted && popupRate && !Use<Preferences>().Has("rate") && numberUnlock == unlocksAtRating) popupRate->Pop();
+    if (popupRate && popupRate->IsWanted() && numberUnlock == unlocksAtRating) popupRate->Pop();
 }
 
 }  // namespace brakvel

@@ -29,6 +29,10 @@ void PopupRate::Describe(Fields& fields) {
     OPERATION(Rate);
 }
 
+bool PopupRate::IsWanted() const {
+    return RemoteConfigController::instance->isShowRate == 1 && !Use<Preferences>().Has("rate");
+}
+
 void PopupRate::Pop() {
     if (AdsManager::instance->countFA > mostInterstitials) return;
     GetObject().SetActive(true);

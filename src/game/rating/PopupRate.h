@@ -11,6 +11,8 @@ class PopupRate : public Component {
 public:
     void Describe(Fields& fields) override;
 
+    /// The remote flag asks for ratings, and the player has not given one.
+    bool IsWanted() const;
     /// Declines once the player has sat through more than two interstitials.
     void Pop();
     void OnClickStar(int j);

@@ -1,12 +1,8 @@
 #include "game/riding/Suspension.h"
 
-#include "engine/physics/ConfigurableJoint.h"
-
 namespace brakvel {
 namespace {
 
-constexpr float freeTravel = 0.01f;  // metres before the fork's second spring takes hold
-constexpr JointDrive travelStop{.spring = 10000, .damper = 500};
 constexpr float fullSquash = 20;  // degrees of the swing arm that take 1 off the spring's scale
 
 }  // namespace
@@ -25,15 +21,17 @@ void Suspension::Describe(Fields& fields) {
 }
 
 void Suspension::OnStart() {
+    fDrive = {frontSpring, frontDamper};
+    rDrive = {rearSpring, rearDamper};
     if (auto* fork = fSuspension ? fSuspension->Get<ConfigurableJoint>() : nullptr) {
         fork->yMotion = enable ? JointMotion::limited : JointMotion::locked;
-        fork->linearLimit = freeTravel;
-        fork->linearLimitSpring = travelStop;
-        fork->yDrive = {frontSpring, frontDamper};
+        fork->linearLimit = fLimit;
+        fork->linearLimitSpring = fSpring;
+        fork->yDrive = fDrive;
     }
     if (auto* arm = rSuspension ? rSuspension->Get<ConfigurableJoint>() : nullptr) {
         arm->angularXMotion = enable ? JointMotion::free : JointMotion::locked;
-        arm->angularXDrive = {rearSpring, rearDamper};
+        arm->angularXDrive = rDrive;
     }
     if (spring) initialSpringScale = spring->LocalScale();
 }

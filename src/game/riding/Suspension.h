@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/ConfigurableJoint.h"
 #include "engine/scene/Component.h"
 
 namespace brakvel {
@@ -22,6 +23,10 @@ protected:
     void PoseParts(const Object& fork);
 
 private:
+    static constexpr float fLimit = 0.01f;  ///< metres before the fork's second spring takes hold
+    static constexpr JointDrive fSpring{.spring = 10000, .damper = 500};
+
+    JointDrive fDrive, rDrive;
     Vec3 initialSpringScale{1};
 };
 

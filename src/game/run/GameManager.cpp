@@ -54,8 +54,8 @@ void GameManager::Describe(Fields& fields) {
 
 void GameManager::OnCreate() {
     Instance = this;
-    riderIndex = Use<Preferences>().GetIndex("IndexRider", MotoInstance::riderCount);
-    motoIndex = Use<Preferences>().GetIndex("IndexMoto", data->BikeList.size());
+    riderIndex = Use<Preferences>().GetIndex(BikeData::chosenRiderKey, MotoInstance::riderCount);
+    motoIndex = Use<Preferences>().GetIndex(BikeData::chosenBikeKey, data->BikeList.size());
 }
 
 void GameManager::OnStart() {
@@ -74,7 +74,7 @@ void GameManager::StartMode() {
     const bool isCareer = mode != policeMode && mode != dirtMode;
     if (mode == policeMode) StopPolice();
     if (isCareer && map) map->Init();
-    if (isCareer && !Use<Preferences>().Has("Tut"))
+    if (isCareer && !Use<Preferences>().Has(TutControl::doneKey))
         tut->StartTut();
     else
         tut->DoneTut();

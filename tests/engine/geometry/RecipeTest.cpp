@@ -1,4 +1,5 @@
 #include "drive/TemporaryFolder.h"
+#include "engine/core/ColorBytes.h"
 #include "engine/geometry/MeshBuilder.h"
 #include "engine/render/Material.h"
 #include "support/TestWorld.h"
@@ -101,9 +102,9 @@ TEST_F(Recipes, AnInclusionTakesParametersColoursAndMaterialWithoutLeakingThem) 
     const auto &changed = model.pieces[0], &asIs = model.pieces[1];
     EXPECT_EQ(changed.material->gloss, 1);
     EXPECT_EQ(changed.mesh->bounds.Size().y, 4);
-    EXPECT_EQ(changed.mesh->vertices[0].color, VertexColor({0, 0, 1}));
+    EXPECT_EQ(changed.mesh->vertices[0].color, ToBytes({0, 0, 1}));
     EXPECT_EQ(asIs.mesh->bounds.Size().y, 1);
-    EXPECT_EQ(asIs.mesh->vertices[0].color, VertexColor({1, 0, 0}));
+    EXPECT_EQ(asIs.mesh->vertices[0].color, ToBytes({1, 0, 0}));
 }
 
 TEST_F(Recipes, LessDetailDropsSidesAndFineParts) {
