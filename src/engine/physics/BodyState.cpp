@@ -39,10 +39,9 @@ BodyState::~BodyState() {
 }
 
 const RigidBody& BodyState::AssemblyOf(const RigidBody& body) {
-    const RigidBody* outermost = &body;
-    for (const Object* above = body.GetObject().Parent(); above; above = above->Parent())
-        if (const auto* outer = above->Get<RigidBody>(); outer && !outer->selfCollision) outermost = outer;
-    return *outermost;
+    for (const Object* object = &body.GetObject(); object; object = object->Parent())
+        if (const auto* whole = object->Get<RigidBody>(); whole && !whole->selfCollision) return *whole;
+    return body;
 }
 
 void BodyState::Add(const ColliderState& collider) {

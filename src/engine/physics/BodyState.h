@@ -17,7 +17,7 @@ public:
     ~BodyState() override;
 
     static BodyState* Of(const RigidBody& body) { return body.state.get(); }
-    /// The outermost body that forbids collisions below itself, else the body itself.
+    /// The nearest body on or above it that forbids collisions below itself, else the body itself.
     static const RigidBody& AssemblyOf(const RigidBody& body);
 
     void Add(const ColliderState& collider);

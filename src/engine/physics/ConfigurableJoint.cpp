@@ -13,6 +13,11 @@ void JointDrive::Describe(Fields& fields) {
     FIELD(maxForce);
 }
 
+void JointProjection::Describe(Fields& fields) {
+    FIELD_IN(distance, 0, 1000);
+    FIELD_IN(angle, 0, 180);
+}
+
 ConfigurableJoint::ConfigurableJoint() = default;
 ConfigurableJoint::~ConfigurableJoint() = default;
 
@@ -38,6 +43,7 @@ void ConfigurableJoint::Describe(Fields& fields) {
     FIELD(slerpDrive);
     FIELD(targetRotation);
     FIELD(targetAngularVelocity);
+    FIELD(projection);
 }
 
 void ConfigurableJoint::Validate(const Json& data) {

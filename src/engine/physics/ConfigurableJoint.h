@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/scene/Component.h"
 
@@ -20,6 +21,14 @@ struct JointDrive {
     float spring = 0;
     float damper = 0;
     float maxForce = infinity;
+};
+
+/// How far a joint may come apart on its locked axes before its body is simply put back.
+struct JointProjection {
+    void Describe(Fields& fields);
+
+    float distance = 0;  ///< metres
+    float angle = 0;     ///< degrees
 };
 
 /// Ties the RigidBody of its object to another one; the two do not collide. The rest pose is the one they have when the
@@ -60,6 +69,7 @@ public:
     /// In the connected body's space: the body's wanted rotation there, times the inverse of its rest rotation.
     Quat targetRotation = noRotation;
     Vec3 targetAngularVelocity{0};  ///< radians a second, in the same space
+    std::optional<JointProjection> projection;
 
 private:
     std::unique_ptr<JointRows> rows;

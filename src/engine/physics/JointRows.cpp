@@ -17,6 +17,12 @@ Pose PoseOf(const BodyState* body, const Pose& object) {
 
 Vec3 RadiansOf(const Quat& rotation) { return RotationVector(rotation) * Radians(1); }
 
+Vec3 LockedOf(JointMotion x, JointMotion y, JointMotion z) {
+    return {x == JointMotion::locked, y == JointMotion::locked, z == JointMotion::locked};
+}
+
+Vec3 ExcessOver(float tolerance, const Vec3& error) { return MoveTowards(error, Vec3{0}, tolerance); }
+
 }  // namespace
 
 class JointRows::Constraint : public RememberingConstraint {
@@ -86,6 +92,34 @@ void JointRows::TakeRestRotation() {
     otherFrame = Inverse(ConnectedPose().rotation) * joint.GetObject().Rotation() * frame;
 }
 
+void JointRows::TakeChanges() {
+    AttachIfReady();
+    if (!constraint) return;
+    const auto asked = [&](const RigidBody& each) {
+        return each.solverIterations.value_or(simulation.settings.iterations);
+    };
+    constraint->setOverrideNumSolverIterations(std::max(asked(*body), other ? asked(*joint.connectedBody) : 1));
+}
+
+void JointRows::Project() {
+    if (!constraint || !joint.projection || !own->Solved().isActive()) return;
+    const Pose pose = PoseOf(own, joint.GetObject().WorldPose()), otherPose = PoseOf(other, ConnectedPose());
+    const Vec3 point = pose.Apply(joint.anchor);
+    const Quat slides = otherPose.rotation * slideFrame;
+    const Vec3 gap = Inverse(slides) * (point - otherPose.Apply(otherAnchor));
+    const Turn turn = MeasureTurn(pose.rotation, otherPose.rotation);
+
+    const Vec3 lockedGap = gap * LockedOf(joint.xMotion, joint.yMotion, joint.zMotion);
+    const Vec3 lockedTurn = turn.angles * LockedOf(joint.angularXMotion, joint.angularYMotion, joint.angularZMotion);
+    const Vec3 shift = slides * ExcessOver(joint.projection->distance, lockedGap);
+    const Vec3 twist = turn.axes * ExcessOver(Radians(joint.projection->angle), lockedTurn);
+    if (shift == Vec3{0} && twist == Vec3{0}) return;
+
+    const Quat back = AngleAxis(-Degrees(Length(twist)), Normalized(twist));
+    const btTransform aboutAnchor = ToBullet(point - shift, back) * ToBullet(-point, noRotation);
+    own->Solved().setWorldTransform(aboutAnchor * own->Solved().getWorldTransform());
+}
+
 void JointRows::AttachIfReady() {
     if (constraint || !joint.IsLive() || !body) return;
     BodyState* first = BodyState::Of(*body);
@@ -132,19 +166,25 @@ void JointRows::WriteSliding(const Pose& pose, const Pose& otherPose) {
     }
 }
 
-void JointRows::WriteTurning(const Quat& rotation, const Quat& otherRotation) {
+JointRows::Turn JointRows::MeasureTurn(const Quat& rotation, const Quat& otherRotation) const {
     const Quat rest = otherRotation * otherFrame, turn = Inverse(rest) * rotation * frame;
     const float twist = Radians(WrapAngle(Degrees(2 * std::atan2(turn.x, turn.w))));
     const Quat swing = turn * Inverse(glm::angleAxis(twist, rightAxis)), swung = rest * swing;
     const Vec3 swingAngles = RadiansOf(swing);
-    const auto about = [](const Vec3& axis) { return Row{.angular = axis, .otherAngular = axis}; };
+    return {{twist, swingAngles.y, swingAngles.z},
+            {Normalized(rest * rightAxis + swung * rightAxis), swung * upAxis, swung * forwardAxis}};
+}
 
-    const Row twistRow = about(Normalized(rest * rightAxis + swung * rightAxis));
-    if (joint.angularXMotion != JointMotion::locked) Drive(twistRow, joint.angularXDrive, twist);
-    Restrict(twistRow, joint.angularXMotion, twist, Radians(joint.lowAngularXLimit), Radians(joint.highAngularXLimit));
+void JointRows::WriteTurning(const Quat& rotation, const Quat& otherRotation) {
+    const Turn turn = MeasureTurn(rotation, otherRotation);
+    const auto about = [&](int axis) { return Row{.angular = turn.axes[axis], .otherAngular = turn.axes[axis]}; };
+
+    if (joint.angularXMotion != JointMotion::locked) Drive(about(0), joint.angularXDrive, turn.angles.x);
+    Restrict(about(0), joint.angularXMotion, turn.angles.x, Radians(joint.lowAngularXLimit),
+             Radians(joint.highAngularXLimit));
     const float yLimit = Radians(joint.angularYLimit), zLimit = Radians(joint.angularZLimit);
-    Restrict(about(swung * upAxis), joint.angularYMotion, swingAngles.y, -yLimit, yLimit);
-    Restrict(about(swung * forwardAxis), joint.angularZMotion, swingAngles.z, -zLimit, zLimit);
+    Restrict(about(1), joint.angularYMotion, turn.angles.y, -yLimit, yLimit);
+    Restrict(about(2), joint.angularZMotion, turn.angles.z, -zLimit, zLimit);
 }
 
 void JointRows::WriteSlerpDrive(const Quat& rotation, const Quat& otherRotation) {

@@ -19,8 +19,10 @@ public:
     ~JointRows();
 
     void TakeRestRotation();
-    /// Joins the solver once the joint and both its bodies are live.
-    void AttachIfReady();
+    /// Before each step. It joins the solver once the joint and both its bodies are live.
+    void TakeChanges();
+    /// After each step: puts the body back within the joint's `projection`.
+    void Project();
     void Detach();
     bool Holds(const BodyState& body) const { return &body == own || &body == other; }
     Vec3 Force() const;
@@ -37,7 +39,15 @@ private:
         float minImpulse = -infinity, maxImpulse = infinity;
     };
 
+    /// The body's rotation from its rest pose, as a twist about x and swings about y and z.
+    struct Turn {
+        Vec3 angles;     ///< radians
+        glm::mat3 axes;  ///< that they turn about, in the world
+    };
+
+    void AttachIfReady();
     Pose ConnectedPose() const;
+    Turn MeasureTurn(const Quat& rotation, const Quat& otherRotation) const;
     void WriteRows();
     void WriteSliding(const Pose& pose, const Pose& otherPose);
     void WriteTurning(const Quat& rotation, const Quat& otherRotation);

@@ -30,6 +30,7 @@ void RigidBody::Describe(Fields& fields) {
     FIELD(constraints);
     FIELD(centerOfMass);
     FIELD(inertia);
+    FIELD(solverIterations);
     FIELD(velocity);
     FIELD(angularVelocity);
 }

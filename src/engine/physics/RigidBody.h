@@ -63,10 +63,13 @@ public:
     /// Moved by code alone. It stops other bodies, and carries those that are its children.
     bool isKinematic = false;
     /// Off: none of the colliders on and below its object touch one another, whichever body they belong to.
+    /// A body below it that has this off too is a whole of its own, which they do touch.
     bool selfCollision = true;
     Constraints constraints;
     std::optional<Vec3> centerOfMass;  ///< in the object's space; else the middle of its colliders
     std::optional<Vec3> inertia;       ///< kg m² about the object's axes; else from its mass and colliders
+    /// A joint is solved as often in a sub-step as the more exacting of its bodies asks; else as config/physics says.
+    std::optional<int> solverIterations;
 
 private:
     friend class BodyState;

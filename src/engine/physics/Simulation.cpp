@@ -32,6 +32,7 @@ void Simulation::Step() {
         dynamics.Advance(SubStep(), touches);
         for (BodyState* body : bodies) body->StopTunnelling();
     }
+    for (JointRows* joint : joints) joint->Project();
     for (BodyState* body : bodies) body->MoveObject();
     for (ColliderState* follower : followers) follower->FollowObject();
     FindOverlaps();
@@ -43,7 +44,7 @@ void Simulation::TakeChanges() {
     Settle();
     for (BodyState* body : bodies) body->TakeChanges();
     for (ColliderState* follower : followers) follower->FollowObject();
-    for (JointRows* joint : joints) joint->AttachIfReady();
+    for (JointRows* joint : joints) joint->TakeChanges();
 }
 
 void Simulation::FindOverlaps() {

@@ -9,8 +9,7 @@ namespace brakvel::KelvoScripts {
 namespace {
 
 constexpr float sprintSpeed = 20;       // m/s
-constexpr float fullSteer = 0.75f;      // the steer from which `steerAngle` holds
-constexpr float gentleSteerAngle = 20;  // degrees for each unit of steer below that
+constexpr float gentleSteerAngle = 20;  // degrees for each unit of a slight steer
 constexpr int learnerTilt = 50;         // degrees beyond which a learner gets no more lift
 constexpr int balanceTilt = 60;         // degrees at which the rider's weight changes from lifting to lowering
 constexpr float backflipSpeed = 15;     // m/s at take-off beyond which the bicycle turns over by itself
@@ -70,6 +69,8 @@ void BicycleController::Describe(Fields& fields) {
     STATE(bunnyHopAmount);
     STATE(airborneSpeed);
     STATE(iKHandler);
+    STATE(initialHandlesRotation);
+    STATE(initialLowerForkLocalRotaion);
     OPERATION(ResetBike);
 }
 
@@ -97,8 +98,7 @@ void BicycleController::PlaceRolling(const Vec3& position, float yaw, float spee
 }
 
 void BicycleController::OnPhysicsStep() {
-    const Vec3 front = FrontWheel().Position(), rear = RearWheel().Position();
-    angle = GetBikeFullTiltAngle(front, rear, GetObject().Position(), front.y > rear.y);
+    angle = GetBikeFullTiltAngle(*fWheelRb, *rWheelRb);
     currentSpeed = rb->Speed();
     Steer();
     Drive();
@@ -108,6 +108,7 @@ void BicycleController::OnPhysicsStep() {
     Balance();
     PoseSteering();
     TurnCrank();
+    PoseDrivetrain();
     Sway();
     Grip();
     AbsorbImpacts();
@@ -134,8 +135,7 @@ void BicycleController::HandleSteering() {
     const auto ground = Use<Physics>().Raycast(frame.Position(), -upAxis, 1.5f);
     const float slope = ground ? AngleBetween(ground->normal, upAxis) : 0;
 
-    const float lock = std::abs(customSteerAxis) > fullSteer ? steerAngle.Evaluate(currentSpeed) : gentleSteerAngle;
-    const float lacking = WrapAngle(Heading() + customSteerAxis * lock - currentWheelAngle);
+    const float lacking = WrapAngle(SteeredHeading(gentleSteerAngle) - currentWheelAngle);
     currentWheelAngle += lacking * Clamp01(Time::fixedStep * steeringDamping);
     TurnWheel(FrontWheel(), currentWheelAngle);
     rb->AddTorque(frame.Up() * (customSteerAxis * 25 * Clamp01(1 - slope / 30)), ForceMode::acceleration);
@@ -174,7 +174,9 @@ void BicycleController::TurnCrank() {
     } else if (std::floor(crankSpeed) < restingCrank) {
         crankSpeed = Lerp(crankSpeed, restingCrank, 5 * Time::fixedStep);
     }
+}
 
+void BicycleController::PoseDrivetrain() {
     const Quat crankRotation = Euler(crankSpeed, 0, 0);
     const Vec3 arm = crankRotation * upAxis * pedalAdjustments.crankRadius;
     cycleGeometry.crank->SetLocalRotation(crankRotation);

@@ -85,6 +85,7 @@ private:
     void Brake();
     void PoseSteering();
     void TurnCrank();
+    void PoseDrivetrain();
     void Sway();
     void AbsorbImpacts();
     void Fly();

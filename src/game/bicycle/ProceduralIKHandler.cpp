@@ -39,6 +39,8 @@ void ProceduralIKHandler::Describe(Fields& fields) {
     FIELD(chestMovementAggression);
     FIELD(centered);
     FIELD(bodyDampingProperties);
+    STATE(bicycleController);
+    STATE(cyclistAnimController);
     STATE(hVOsc);
     STATE(hHCOsc);
     STATE(cVOsc);
@@ -49,7 +51,13 @@ void ProceduralIKHandler::Describe(Fields& fields) {
     STATE(snapTime);
     STATE(randomTime);
     STATE(returnToOrg);
+    STATE(yCurrentPosChest);
+    STATE(yLastPosChest);
+    STATE(yDampChestCurrent);
     STATE(yDampChest);
+    STATE(yCurrentPosHip);
+    STATE(yLastPosHip);
+    STATE(yDampHipCurrent);
     STATE(yDampHip);
     STATE(xCycleAngle);
     STATE(turnAngleZ);
@@ -59,6 +67,8 @@ void ProceduralIKHandler::Describe(Fields& fields) {
     STATE(delayBunnyHopCounterWeight);
     STATE(stuntModeRotation);
     STATE(stuntModeHead);
+    STATE(initialLeftFootRot);
+    STATE(initialRightFootRot);
 }
 
 void ProceduralIKHandler::OnStart() {

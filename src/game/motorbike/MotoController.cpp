@@ -9,8 +9,7 @@ namespace brakvel::DunraScripts {
 namespace {
 
 constexpr float gearChangeSeconds = 0.15f;
-constexpr float fullSteer = 0.75f;      // the steer from which `steerAngle` holds
-constexpr float gentleSteerAngle = 5;   // degrees for each unit of steer below that
+constexpr float gentleSteerAngle = 5;   // degrees for each unit of a slight steer
 constexpr float slowWheelieSpeed = 10;  // m/s up to which a wheelie also pushes the bike on
 
 }  // namespace
@@ -69,7 +68,7 @@ void MotoController::OnStart() {
 
 void MotoController::OnPhysicsStep() {
     if (!TutControl::Instance || !fWheelRb || !rWheelRb) return;
-    MeasureTilt();
+    angle = GetBikeFullTiltAngle(*fWheelRb, *rWheelRb, secondaryFWheelRb.Get());
     Steer();
     currentSpeed = rb->Speed();
     ShiftWeight();
@@ -98,22 +97,15 @@ void MotoController::OnLateFrame() {
     if (!ai && cam) cam->InputFCam(customSteerAxis);
 }
 
-void MotoController::MeasureTilt() {
-    const Vec3 front = FrontWheel().Position(), rear = RearWheel().Position();
-    const Vec3 axle = secondaryFWheelRb ? (front + secondaryFWheelRb->GetObject().Position()) / 2.f : front;
-    angle = GetBikeFullTiltAngle(axle, rear, GetObject().Position(), front.y > rear.y);
-}
-
 void MotoController::Steer() {
-    const float fullAngle = steerAngle.Evaluate(rb->Speed());
     if (wheeling) {
         SteerWheelie();
         FrontWheel().Get<ConfigurableJoint>()->SetAxis(rightAxis);
     } else {
-        const float lock = std::abs(customSteerAxis) > fullSteer ? fullAngle : gentleSteerAngle;
-        TurnWheel(FrontWheel(), Heading() + customSteerAxis * lock);
+        TurnWheel(FrontWheel(), SteeredHeading(gentleSteerAngle));
     }
-    if (secondaryFWheelRb) TurnWheel(secondaryFWheelRb->GetObject(), Heading() + customSteerAxis * fullAngle);
+    if (secondaryFWheelRb)
+        TurnWheel(secondaryFWheelRb->GetObject(), Heading() + customSteerAxis * steerAngle.Evaluate(rb->Speed()));
 }
 
 void MotoController::ShiftWeight() {

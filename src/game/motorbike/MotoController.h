@@ -58,7 +58,6 @@ public:
     bool changeGear = false;  ///< false during the pause of a gear change
 
 private:
-    void MeasureTilt();
     void Steer();
     void ShiftWeight();
     void ChooseGear();

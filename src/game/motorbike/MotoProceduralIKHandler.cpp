@@ -19,6 +19,9 @@ BRAKVEL_COMPONENT(MotoProceduralIKHandler);
 
 void MotoProceduralIKHandler::Describe(Fields& fields) {
     RiderIkHandler::Describe(fields);
+    STATE(motoController);
+    STATE(motoStatus);
+    STATE(motoAnimController);
     STATE(rightHandIKTarget);
     STATE(leftFootInitialPos);
     STATE(rightFootInitialPos);

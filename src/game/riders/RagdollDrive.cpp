@@ -12,6 +12,9 @@ void RagdollDrive::Describe(Fields& fields) {
     STATE(springDamping);
     STATE(targetVel);
     STATE(target);
+    STATE(joint);
+    STATE(drive);
+    STATE(spring);
     STATE(ragdollJointImitation);
     STATE(startingRotation);
 }
@@ -33,6 +36,7 @@ void RagdollDrive::OnCreate() {
 
 void RagdollDrive::OnLateFrame() {
     if (target) joint->targetRotation = target->LocalRotation() * startingRotation;
+    if (!std::exchange(copied, true)) ragdollJointImitation->CopyInitialPositions();
 }
 
 }  // namespace brakvel

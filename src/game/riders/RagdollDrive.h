@@ -24,6 +24,9 @@ public:
     Handle<RagdollImitation> ragdollJointImitation;
     JointDrive drive, spring;
     Quat startingRotation = noRotation;  ///< undoes the target's rest rotation
+
+private:
+    bool copied = false;
 };
 
 }  // namespace brakvel

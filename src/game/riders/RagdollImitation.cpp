@@ -14,6 +14,8 @@ constexpr std::string_view copyTag = "AnimationToFollow";
 constexpr float copyFade = 0.2f;          ///< seconds in which the copy goes from the rider's pose to its clip
 constexpr float groundClearance = 0.15f;  ///< metres that each bone starts above the ground
 constexpr float deepestBurial = 1.5f;     ///< metres
+constexpr JointProjection limbProjection{.distance = 5, .angle = 5};
+constexpr int limbIterations = 4;
 
 }  // namespace
 
@@ -35,12 +37,9 @@ void RagdollImitation::OnStart() {
     if (!CharacterCopyPosition) return;
     const Object& hips = *Handle(CharacterCopyPosition->FindBelow(hipsName));
     GetObject().Place(hips.Position(), hips.Rotation());
-    if (IsDriven()) {
-        PopulateArrays();
-        AddJointFollowScript();
-        CopyInitialPositions();
-    }
-    LiftOutOfGround();
+    if (!IsDriven()) return LiftOutOfGround();
+    PopulateArrays();
+    AddJointFollowScript();
 }
 
 void RagdollImitation::FindPartners() {
@@ -61,10 +60,13 @@ void RagdollImitation::PopulateArrays() {
     });
 
     confJoints.clear();
-    for (ConfigurableJoint* joint : GetObject().GetAllInTree<ConfigurableJoint>()) confJoints.emplace_back(joint);
     for (RigidBody* part : GetObject().GetAllInTree<RigidBody>()) {
         part->SetVelocity(bike->rb->Velocity() * launchVelocityMultiplier);
-        if (!part->GetObject().Get<ConfigurableJoint>()) continue;
+        auto* joint = part->GetObject().Get<ConfigurableJoint>();
+        if (!joint) continue;
+        confJoints.emplace_back(joint);
+        joint->projection = limbProjection;
+        part->solverIterations = limbIterations;
         part->mass = static_cast<float>(bodyPartMass);
         part->maxAngularVelocity = infinity;
     }
@@ -96,6 +98,7 @@ void RagdollImitation::CopyInitialPositions() {
         animator->FadeInFromPresentPose(copyFade);
         animator->SetEnabled(true);
     }
+    LiftOutOfGround();
 }
 
 /// The rider has no colliders, so on a bike that has gone over they may be partly under the road.

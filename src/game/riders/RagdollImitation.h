@@ -22,6 +22,7 @@ public:
 
     void PopulateArrays();
     void AddJointFollowScript();
+    /// Gives the ragdoll and its copy the rider's pose. Each drive asks for it after the first frame.
     void CopyInitialPositions();
 
     std::string limbTag = "TrackedLimb";

@@ -36,6 +36,9 @@ void RiderIkHandler::Describe(Fields& fields) {
     STATE(headIKTarget);
     STATE(leftFootIKTarget);
     STATE(rightFootIKTarget);
+    STATE(chestRange);
+    STATE(hipRange);
+    STATE(headRange);
     STATE(hipOffset);
     STATE(chestOffset);
     STATE(headOffset);

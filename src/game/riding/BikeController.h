@@ -44,7 +44,8 @@ public:
     Vec3 BoxCenter() const;
 
     /// The wheelbase's tilt from level in whole degrees, nose up or down.
-    static int GetBikeFullTiltAngle(const Vec3& front, const Vec3& rear, const Vec3& frame, bool frontIsHigher);
+    int GetBikeFullTiltAngle(const RigidBody& frontWheel, const RigidBody& rearWheel,
+ const RigidBody* secondFrontWheel = nullptr) const;
     /// Degrees; 0..360 becomes -180..180.
     static float wrapangle(float angle);
 
@@ -107,6 +108,8 @@ protected:
     void ReadKeyboard(float steerSensitivity, float steerGravity);
     float CustomInput(std::string_view name, float& axis, float sensitivity, float gravity, bool isRaw);
 
+    /// Where the front wheel should point. A slight steer, as from tilting, goes by `gentleAngle`, not `steerAngle`.
+    float SteeredHeading(float gentleAngle) const;
     void SteerWheelie();
     void TurnWheel(Object& wheel, float heading);
     void PoseFrontWheel(Object& visual, const Object& rearWheel, float steerDegrees);

@@ -7,6 +7,7 @@
 namespace brakvel {
 namespace {
 
+constexpr float slightSteer = 0.75f;
 constexpr float wheelieTurnRate = 60;  // degrees a second at full steer
 constexpr float gripRange = 0.5f;      // metres from a wheel's centre to the ground
 
@@ -18,9 +19,14 @@ void SetFriction(const Asset<PhysicMaterial>& material, const Vec2& friction) {
 
 }  // namespace
 
-int BikeController::GetBikeFullTiltAngle(const Vec3& front, const Vec3& rear, const Vec3& frame, bool frontIsHigher) {
-    const float between = AngleBetween(front - rear, Horizontal(frame - (frontIsHigher ? rear : front)));
-    return static_cast<int>(frontIsHigher ? between : 180 - between);
+int BikeController::GetBikeFullTiltAngle(const RigidBody& frontWheel, const RigidBody& rearWheel,
+                                         const RigidBody* secondFrontWheel) const {
+    Vec3 front = frontWheel.GetObject().Position();
+    const Vec3 rear = rearWheel.GetObject().Position();
+    const bool noseUp = front.y > rear.y;
+    if (secondFrontWheel) front = (front + secondFrontWheel->GetObject().Position()) / 2.f;
+    const float between = AngleBetween(front - rear, Horizontal(GetObject().Position() - (noseUp ? rear : front)));
+    return static_cast<int>(noseUp ? between : 180 - between);
 }
 
 float BikeController::wrapangle(float angle) {
@@ -29,6 +35,11 @@ float BikeController::wrapangle(float angle) {
 }
 
 float BikeController::PitchMagnitude() const { return std::abs(wrapangle(GetObject().EulerAngles().x)); }
+
+float BikeController::SteeredHeading(float gentleAngle) const {
+    const float lock = std::abs(customSteerAxis) > slightSteer ? steerAngle.Evaluate(rb->Speed()) : gentleAngle;
+    return Heading() + customSteerAxis * lock;
+}
 
 void BikeController::SteerWheelie() {
     rb->SetVelocity(AngleAxis(customSteerAxis * wheelieTurnRate * Time::fixedStep, upAxis) * rb->Velocity());
@@ -50,8 +61,8 @@ void BikeController::PoseFrontWheel(Object& visual, const Object& rearWheel, flo
 
 void BikeController::CoastToStop() {
     if (!Approximately(rawCustomAccelerationAxis, 0) || !isReversing || InWheelie()) return;
-    // Half-way through a flip the bike also travels tail first, and must neither stall there nor freeze on its nose.
-    if (isAirborne || countingMoney) return;
+    // Half-way through a flip the bike also travels tail first, and must not stall in mid-air.
+    if (isAirborne) return;
     const float kept = rb->Speed() * 0.95f < 0.1f ? 0 : 0.95f;
     rb->SetVelocity(rb->Velocity() * kept);
     rb->SetAngularVelocity(rb->AngularVelocity() * kept);

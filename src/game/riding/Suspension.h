@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/physics/ConfigurableJoint.h"
-#include "engine/scene/Component.h"
 
 namespace brakvel {
 
@@ -9,6 +8,7 @@ namespace brakvel {
 class Suspension : public Component {
 public:
     void Describe(Fields& fields) override;
+    void Validate(const Json& data) override;
     void OnStart() override;
 
     bool enable = false;                     ///< off: both are rigid
@@ -23,10 +23,11 @@ protected:
     void PoseParts(const Object& fork);
 
 private:
-    static constexpr float fLimit = 0.01f;  ///< metres before the fork's second spring takes hold
-    static constexpr JointDrive fSpring{.spring = 10000, .damper = 500};
+    void SetUpFork(ConfigurableJoint& joint);
+    void SetUpSwingArm(ConfigurableJoint& joint);
 
-    JointDrive fDrive, rDrive;
+    JointDrive fDrive, rDrive, fSpring;
+    float fLimit = 0;  ///< metres
     Vec3 initialSpringScale{1};
 };
 

@@ -84,13 +84,13 @@ float Ride::TapWheelie(float seconds) {
 void Ride::Jump(float speed, int flips) {
     StartAt({200, 0, 140}, 0, speed);
     RideUntil(3, [&] { return Controller().isAirborne; });
-    // A fast bicycle turns over backwards unless the brake holds it.
+    // A fast bicycle turns over backwards unless pedalling holds it.
     const bool spinsByItself = IsCycle() && Bike().speed > 15;
     RideUntil(6, [&] {
         if (Crashed() || !Controller().isAirborne) return true;
         const float lacking = 360 * flips + 10 - ExpectedPitch(0.4f);
-        Hold("forward", lacking > (spinsByItself ? 35 : 25));
-        Hold("backward", lacking < (spinsByItself ? 35 : -25));
+        Hold(IsCycle() ? "backward" : "forward", lacking > (spinsByItself ? 35 : 25));
+        Hold(IsCycle() ? "forward" : "backward", lacking < (spinsByItself ? 35 : -25));
         return false;
     });
     Hold("forward", false);
