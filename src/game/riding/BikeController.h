@@ -45,7 +45,7 @@ public:
 
     /// The wheelbase's tilt from level in whole degrees, nose up or down.
     int GetBikeFullTiltAngle(const RigidBody& frontWheel, const RigidBody& rearWheel,
- const RigidBody* secondFrontWheel = nullptr) const;
+                             const RigidBody* secondFrontWheel = nullptr) const;
     /// Degrees; 0..360 becomes -180..180.
     static float wrapangle(float angle);
 

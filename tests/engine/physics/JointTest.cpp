@@ -59,6 +59,28 @@ TEST(Joint, SettingTheAxisSteersAHinge) {
     EXPECT_LT(joint.GetObject().Forward().y, -0.5f);
 }
 
+TEST(Joint, ProjectionPutsATornOffBodyBackAtOnce) {
+    TestWorld t;
+    Object& bar = Bar(t, R"("angularXMotion": "locked", "angularYMotion": "locked", "angularZMotion": "locked",
+        "projection": {"distance": 0.5, "angle": 5})")
+                      .GetObject();
+    bar.SetLocalPose({{9, 0, 0}, Euler(0, 70, 0)});
+    t.Run(0.035f);
+    EXPECT_LT(Length(bar.LocalPosition()), 0.51f);
+    EXPECT_LT(Length(RotationVector(bar.LocalRotation())), 5.5f);
+}
+
+TEST(Joint, HoldsTighterWithMoreSolverIterations) {
+    const auto sag = [](int iterations) {
+        TestWorld t;
+        ConfigurableJoint& joint = Bar(t, R"("angularXMotion": "locked")");
+        joint.GetObject().Get<RigidBody>()->solverIterations = joint.connectedBody->solverIterations = iterations;
+        t.Run(0.035f);
+        return -joint.GetObject().PointToWorld(forwardAxis).y;
+    };
+    EXPECT_GT(sag(1), 5 * std::abs(sag(40)));
+}
+
 TEST(Joint, LetsGoWhileABodyIsOff) {
     TestWorld t;
     ConfigurableJoint& joint = Bar(t, R"("angularXMotion": "locked")");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/Play.h"
+#include "support/Thumbs.h"
 
 /// Ways to the states of a run that several tests start from.
 namespace brakvel {
@@ -16,13 +16,11 @@ inline PlaySettings Ground(std::vector<std::string> preferences = {}, std::strin
 
 /// Taps the wheelie button so as to keep the wheel up, until the condition holds.
 [[nodiscard]] inline bool BalanceUntil(Play& play, const std::function<bool()>& condition, float limitSeconds) {
-    float lastPitch = play.Bike().pitch;
+    Thumbs thumbs(play);
     const bool reached = play.Until(
         [&] {
             if (condition()) return true;
-            const float pitch = play.Bike().pitch;
-            const float soon = pitch + 15 * (pitch - std::exchange(lastPitch, pitch));
-            play.Hold("wheelie", soon < 35);
+            thumbs.HoldWheelie(35);
             return false;
         },
         limitSeconds);

@@ -39,14 +39,14 @@ TEST(CheckPoints, ShowTheNextOneAndResumeThereAfterARestart) {
 
 TEST(CheckPoints, AStoredIndexOutsideTheCourseCountsAsTheStart) {
     for (const char* stored : {"currentCheckPoint=99", "currentCheckPoint=-1"}) {
-        Tour tour("Free 2", motorbike, {stored});
+        Tour tour("Free 2", sparrow, {stored});
         EXPECT_EQ(tour.Get("CheckPointManager.checkPointIndex"), Json(0));
         EXPECT_EQ(Shown(tour), Indices{1});
     }
 }
 
 TEST(CheckPoints, TheChestAtTheEndStartsTheCourseAgainOpenedOrNot) {
-    Tour tour("Free 2", motorbike, {"currentCheckPoint=8"});
+    Tour tour("Free 2", sparrow, {"currentCheckPoint=8"});
     RideThrough(tour, 9);
     EXPECT_EQ(Shown(tour), Indices{});
 

@@ -80,8 +80,8 @@ TEST_P(Ferry, AResetAboardLeavesItReadyForTheNextTrip) {
     EXPECT_TRUE(tour.Until([&] { return IsAt(boat.pointA); }, 15));
 }
 
-INSTANTIATE_TEST_SUITE_P(, Ferry, testing::Values(motorbike, bicycle),
-                         [](const auto& info) { return info.param == bicycle ? "bicycle" : "motorbike"; });
+INSTANTIATE_TEST_SUITE_P(, Ferry, testing::Values(sparrow, ridgeback),
+                         [](const auto& info) { return info.param == ridgeback ? "bicycle" : "motorbike"; });
 
 }  // namespace
 }  // namespace brakvel

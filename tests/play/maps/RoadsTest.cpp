@@ -89,7 +89,7 @@ struct Attempt {
 };
 
 TEST(Water, EndsTheRunOfEitherBike) {
-    for (const int bike : {motorbike, bicycle})
+    for (const int bike : {sparrow, ridgeback})
         for (const auto& [map, from, yaw, speed] : {Attempt{"Free 1", {40, 156}, 90, 20},  // off the quay
                                                     {"Free 1", {52, -120}, 90, 8},         // down the beach
                                                     {"Dirt", {20, 40}, 0, 8},
@@ -103,7 +103,7 @@ TEST(Water, EndsTheRunOfEitherBike) {
 }
 
 TEST(Kerbs, AreRiddenOverAtAnyAngle) {
-    for (const int bike : {motorbike, bicycle}) {
+    for (const int bike : {sparrow, ridgeback}) {
         Tour tour("Free 1", bike);
         for (const float yaw : {270.f, 300.f, 345.f}) {
             // From the promenade onto the market square.

@@ -1,18 +1,17 @@
 #pragma once
 
 #include "engine/landscape/Landscape.h"
+#include "support/Catalogue.h"
 #include "support/Play.h"
 
 namespace brakvel {
 
 inline const std::vector<std::string> mapNames{"Free 1", "Free 2", "City", "Dirt", "Free"};
-/// Places in the catalogue.
-inline constexpr int motorbike = 0, bicycle = 4;
 
 /// A visit to a map, past the tutorial, with all of it streamed in and the road to oneself.
 class Tour : public Play {
 public:
-    explicit Tour(const std::string& scene, int bike = motorbike, std::vector<std::string> preferences = {});
+    explicit Tour(const std::string& scene, int bike = sparrow, std::vector<std::string> preferences = {});
     /// Quits, and comes back on the same save.
     void Return();
 

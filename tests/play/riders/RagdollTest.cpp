@@ -1,5 +1,5 @@
 #include "RiderPlay.h"
-#include "engine/physics/Physics.h"
+#include "engine/physics/Collider.h"
 #include "game/motorbike/MotoAnimController.h"
 #include "game/motorbike/MotoController.h"
 #include "game/riders/RagdollDrive.h"
@@ -24,7 +24,13 @@ void ExpectTumblesLikeABody(RiderPlay& play, float launchSpeed) {
         return Distance(ragdoll.FindBelow(from)->Position(), ragdoll.FindBelow(to)->Position());
     };
     EXPECT_LT(Distance(ragdoll.Position(), play.Part("mixamorig:Hips").Position()), 0.7f);
-    EXPECT_GT(ragdoll.Get<RigidBody>()->Velocity().y, play.Hub().Controller().rb->Velocity().y + 2) << "it is thrown";
+    const Object& wreck = play.Hub().GetObject();
+    for (const RigidBody* part : parts) EXPECT_EQ(part->Velocity(), wreck.Get<RigidBody>()->Velocity());
+    const BoxCollider& box = *wreck.Get<BoxCollider>();
+    const auto isInsideTheBike = [&] {
+        const Vec3 fromCenter = wreck.PointToLocal(ragdoll.Position()) - box.center;
+        return glm::all(glm::lessThan(glm::abs(fromCenter), box.size / 2.f));
+    };
 
     for (int frame = 0, stillFrames = 0; stillFrames < 60; ++frame) {
         ASSERT_LT(frame, 10 * 60) << "it never lies still";
@@ -33,6 +39,7 @@ void ExpectTumblesLikeABody(RiderPlay& play, float launchSpeed) {
         ASSERT_LT(FastestPart(ragdoll), 1.5f * launchSpeed + 8) << "it explodes in frame " << frame;
         ASSERT_NEAR(span("LeftThigh", "LeftShin"), 0.42f, 0.06f) << "frame " << frame;
         ASSERT_NEAR(span("RightArm", "RightForeArm"), 0.29f, 0.06f) << "frame " << frame;
+        ASSERT_FALSE(frame > 10 && isInsideTheBike()) << "frame " << frame;
         for (const RigidBody* part : parts) ASSERT_GT(part->WorldCenterOfMass().y, 0) << part->Name() << " sinks";
     }
     EXPECT_FALSE(play.Part("Geometry").IsActive());
@@ -40,7 +47,7 @@ void ExpectTumblesLikeABody(RiderPlay& play, float launchSpeed) {
 }
 
 class Ragdoll : public testing::TestWithParam<int> {};
-INSTANTIATE_TEST_SUITE_P(BothTypes, Ragdoll, testing::Values(motorbike, bicycle));
+FOR_EACH_BIKE(Ragdoll);
 
 TEST_P(Ragdoll, TumblesFromTheWall) {
     RiderPlay play(GetParam(), 1);
@@ -58,7 +65,7 @@ TEST_P(Ragdoll, TumblesFromAWheelieThatGoesOver) {
 }
 
 TEST(CyclistRagdoll, LeavesTheRiderVisibleInFirstPersonAndIsUndoneByR) {
-    RiderPlay play(bicycle);
+    RiderPlay play(ridgeback);
     RiderStatus& status = play.Hub().Status();
     while (play.Hub().Controller().mode != 2) play.Hub().Controller().ButtonSwitchCam();
     status.dislodged = true;
@@ -75,7 +82,7 @@ TEST(CyclistRagdoll, LeavesTheRiderVisibleInFirstPersonAndIsUndoneByR) {
 }
 
 TEST(RagdollsAmongBots, EachUsesItsOwnBikeRiderCopyAndImitation) {
-    RiderPlay play(motorbike, 2, "Free 1");
+    RiderPlay play(sparrow, 2, "Free 1");
     const auto riders = [&] { return play.GetWorld().FindAll<DunraScripts::MotoAnimController>(); };
     ASSERT_TRUE(play.Until([&] { return riders().size() == 3; }, 20));
     play.Step(1);

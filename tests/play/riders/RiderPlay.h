@@ -5,13 +5,10 @@
 #include "game/riding/BikeController.h"
 #include "game/riding/RiderStatus.h"
 #include "game/run/MotoInstance.h"
-#include "support/Play.h"
+#include "support/Catalogue.h"
+#include "support/Thumbs.h"
 
 namespace brakvel {
-
-inline constexpr int bikeCount = 8;
-/// Places in the catalogue.
-inline constexpr int motorbike = 0, bicycle = 4;
 
 /// How far a bone is from an anchor of its bike, in metres.
 inline float Gap(Object& bike, const char* bone, const char* anchor) {
@@ -50,15 +47,13 @@ struct RiderPlay : Play {
         Step();
     }
 
-    /// Taps the wheelie button for one frame of a wheelie of about 30 degrees.
+    /// One frame of a wheelie.
     void Balance() {
-        const float pitch = Bike().pitch;
-        Hold("wheelie", pitch + 15 * (pitch - std::exchange(lastPitch, pitch)) < 30);
+        thumbs.HoldWheelie(30);
         Step();
     }
 
-private:
-    float lastPitch = 0;
+    Thumbs thumbs{*this};
 };
 
 }  // namespace brakvel

@@ -7,10 +7,10 @@ namespace brakvel {
 namespace {
 
 class EveryBike : public testing::TestWithParam<int> {};
-INSTANTIATE_TEST_SUITE_P(Catalogue, EveryBike, testing::Range(0, bikeCount));
+FOR_EACH_BIKE(EveryBike);
 
 class BothTypes : public testing::TestWithParam<int> {};
-INSTANTIATE_TEST_SUITE_P(Riders, BothTypes, testing::Values(motorbike, bicycle));
+INSTANTIATE_TEST_SUITE_P(Riders, BothTypes, testing::Values(sparrow, ridgeback));
 
 void ExpectHoldsOn(RiderPlay& play, const char* when, float seconds, const std::function<void()>& frame) {
     for (float time = 0; time < seconds; time += 1 / 60.f) {
@@ -72,7 +72,7 @@ TEST_P(BothTypes, TheLeftFootComesDownAtAStopAndPaddlesBackwards) {
 }
 
 TEST(Motorcyclist, PutsTheInnerFootOutInATurnOffTheThrottle) {
-    RiderPlay play(motorbike);
+    RiderPlay play(sparrow);
     play.Place({0, 0, 0}, 0, 9);
     for (const auto& [turn, inner, outer] : {std::array{"left", "Left", "Right"}, {"right", "Right", "Left"}}) {
         play.Down(turn);
@@ -86,7 +86,7 @@ TEST(Motorcyclist, PutsTheInnerFootOutInATurnOffTheThrottle) {
 }
 
 TEST(Motorcyclist, IsThrownForwardByTheBrakeAndRollsTheThrottle) {
-    RiderPlay play(motorbike);
+    RiderPlay play(sparrow);
     const Vec3 closed = play.Hub().GetObject().DirectionToLocal(play.Part("RightHand").Up());
     play.Down("forward");
     ASSERT_TRUE(play.Until([&] { return play.Get("MotoProceduralIKHandler.smoothGearRatio").AsFloat() > 0.6f; }, 8));
@@ -102,7 +102,7 @@ TEST(Motorcyclist, IsThrownForwardByTheBrakeAndRollsTheThrottle) {
 }
 
 TEST(Motorcyclist, HoldsTheLastPoseWhileTheBikeIsSteeperThan80Degrees) {
-    RiderPlay play(motorbike);
+    RiderPlay play(sparrow);
     Object& bike = play.Hub().GetObject();
     for (const auto& [tilt, animated] : {std::pair{85.f, false}, {70.f, true}}) {
         bike.Place({0, 1, 0}, Euler(-tilt, 0, 0));
@@ -112,7 +112,7 @@ TEST(Motorcyclist, HoldsTheLastPoseWhileTheBikeIsSteeperThan80Degrees) {
 }
 
 TEST(Cyclist, PedalsAndSways) {
-    RiderPlay play(bicycle);
+    RiderPlay play(ridgeback);
     play.Down("forward");
     play.Step(2);
     Bounds foot, head;
@@ -127,7 +127,7 @@ TEST(Cyclist, PedalsAndSways) {
 }
 
 TEST(Cyclist, FidgetsBackToRestAndRisesWithABunnyHop) {
-    RiderPlay play(bicycle);
+    RiderPlay play(ridgeback);
     auto& body = *play.Hub().riderNow->Get<KelvoScripts::ProceduralIKHandler>();
     for (int change = 0; change < 4; ++change) {
         const int before = body.returnToOrg;
@@ -146,7 +146,7 @@ TEST(Cyclist, FidgetsBackToRestAndRisesWithABunnyHop) {
 }
 
 TEST(Cyclist, GetsOffAndOnOnlyAtRestAndNotTwiceInARow) {
-    RiderPlay play(bicycle);
+    RiderPlay play(ridgeback);
     const RiderStatus& status = play.Hub().Status();
     Object &riding = play.Part("Geometry"), &standing = play.Part("Standing");
 
@@ -169,6 +169,19 @@ TEST(Cyclist, GetsOffAndOnOnlyAtRestAndNotTwiceInARow) {
     play.Step(1.5f);
     play.Press("Return");
     EXPECT_TRUE(status.onBike && play.OnPeg("Left"));
+}
+
+TEST(Cyclist, GetsOnFromTheSideWhereTheyStand) {
+    for (const float side : {-1.f, 1.f}) {
+        RiderPlay play(ridgeback);
+        play.Press("Return");
+        play.Step(1.6f);
+        play.Part("Standing").SetLocalPosition({0.5f * side, 0, 0.1f});
+        play.Step();
+        play.Press("Return");
+        play.Step(0.15f);
+        EXPECT_GT(play.Where("mixamorig:Hips").x * side, 0.15f) << side;
+    }
 }
 
 TEST_P(EveryBike, TheButtonsStrikeSixDifferentPosesThatEndWithTheWheelie) {

@@ -25,6 +25,32 @@ TEST_P(Crash, TheWallThrowsTheRiderAtSpeedButNotAtACrawl) {
     }
 }
 
+TEST_P(Crash, AWallMetAtAnAngleThrowsTheRiderButOneThatIsGrazedDoesNot) {
+    for (const auto& [yaw, throws] : {std::pair{-30.f, true}, {55.f, true}, {82.f, false}}) {
+        ride.StartAt(Vec3{-200, 0, 148.5f} - Euler(0, yaw, 0) * forwardAxis * 5.f, yaw, 15);
+        ride.RideFor(1.5f);
+        EXPECT_EQ(ride.Crashed(), throws) << yaw;
+    }
+}
+
+TEST_P(Crash, PushingAgainstTheWallAtAnyAngleEndsTheRunAsStuck) {
+    for (const float yaw : {0.f, -25.f, 65.f}) {
+        ride.StartAt({-200, 0, 147}, yaw, 1);
+        ride.Hold("forward", true);
+        ExpectWithin(Format("stuckAt{}", yaw), ride.RideUntil(10, [] { return GameManager::Instance->isStop; }), 5, 8);
+        ride.RideFor(0.5f);
+        EXPECT_TRUE(ride.Shows("STUCK")) << yaw;
+    }
+}
+
+TEST_P(Crash, ALongTurnAtFullLeanIsNotStuck) {
+    ride.StartAt({0, 0, 700}, 0, 18);
+    ride.Hold("forward", true);
+    ride.Hold("right", true);
+    ride.RideFor(8);
+    EXPECT_FALSE(GameManager::Instance->isStop);
+}
+
 TEST_P(Crash, KerbsAreRiddenOverAtAnySpeed) {
     ride.Build(R"({"layer": "ground", "position": [0, 0.075, 20], "BoxCollider": {"size": [60, 0.15, 6]}})");
     for (const auto& [speed, yaw] : {std::pair{0.f, 0.f}, {10.f, 0.f}, {24.f, 0.f}, {20.f, 70.f}}) {

@@ -33,7 +33,7 @@ Object& Ride::Build(std::string_view json) {
 void Ride::StartAt(const Vec3& position, float yaw, float speed) {
     for (const char* button : {"forward", "backward", "left", "right", "wheelie", "reverseWheelie"})
         Hold(button, false);
-    if (Crashed()) {
+    if (Crashed() || GameManager::Instance->isStop) {
         TapWhenReady("PopupDied.ResetBtn");
         Step(0.6f);
     }
@@ -83,6 +83,7 @@ float Ride::TapWheelie(float seconds) {
 
 void Ride::Jump(float speed, int flips) {
     StartAt({200, 0, 140}, 0, speed);
+    Hold("forward", true);
     RideUntil(3, [&] { return Controller().isAirborne; });
     // A fast bicycle turns over backwards unless pedalling holds it.
     const bool spinsByItself = IsCycle() && Bike().speed > 15;

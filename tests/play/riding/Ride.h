@@ -1,18 +1,13 @@
 #pragma once
 
-#include <array>
 #include <deque>
 
 #include "game/riding/BikeController.h"
 #include "game/riding/RiderStatus.h"
+#include "support/Catalogue.h"
 #include "support/Play.h"
 
 namespace brakvel {
-
-/// In the order of the catalogue.
-inline constexpr std::array bikeNames{"sparrow",   "zipper", "mudlark", "alleycat",
-                                      "ridgeback", "baron",  "trident", "comet"};
-inline constexpr int sparrow = 0, ridgeback = 4;
 
 /// A bike of the catalogue on the proving ground, past the tutorial, with a rider's habits on the on-screen buttons.
 class Ride : public Play {
@@ -61,9 +56,5 @@ protected:
 
     Ride ride{GetParam()};
 };
-
-#define FOR_EACH_BIKE(Suite)                                                                 \
-    INSTANTIATE_TEST_SUITE_P(, Suite, testing::Range(0, static_cast<int>(bikeNames.size())), \
-                             [](const auto& info) { return bikeNames.at(info.param); })
 
 }  // namespace brakvel

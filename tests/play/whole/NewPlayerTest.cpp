@@ -1,4 +1,3 @@
-#include "Thumbs.h"
 #include "engine/navigation/SplineContainer.h"
 #include "engine/render/Material.h"
 #include "game/garage/BikeData.h"
@@ -7,6 +6,7 @@
 #include "game/run/MotoInstance.h"
 #include "game/traffic/BikeBotControl.h"
 #include "support/Environment.h"
+#include "support/Thumbs.h"
 
 namespace brakvel {
 namespace {
