@@ -66,7 +66,7 @@ public:
         Do("down confirm");
     }
     /// Does not wait for the game, whose last frame makes the trade. Those before it give a kill time to arrive.
-    void ConfirmTrade() { process.Send("step 0.3\nup confirm\nstep 0\n"); }
+    void ConfirmTrade() { process.Send("step 1\nup confirm\nstep 0\n"); }
     void AwaitTrade() {
         for (int answers = 3; answers > 0; --answers) process.ReadLine();
     }
@@ -105,9 +105,9 @@ TEST(Killed, InMidTradeTheSaveOpensWithAllOfTheTradeOrNoneOfIt) {
     Random random(1);
     auto garage = std::make_unique<Garage>(folder);
     const Duration launch = TimeOf([&] { garage->Do("state"); });
-    float lateness = 1;  // as a share of a trade's time
+    float lateness = 0.9f;  // as a share of a trade's time
 
-    const int kills = FromEnvironment("BRAKVEL_KILLS", 12);
+    const int kills = FromEnvironment("BRAKVEL_KILLS", 30);
     int tradesKept = 0;
     for (int kill = 1; kill <= kills; ++kill) {
         const Duration trade = TradeAWhile(*garage, holdings, random.Range(1, 5));

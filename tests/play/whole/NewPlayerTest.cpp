@@ -5,7 +5,6 @@
 #include "game/run/Money.h"
 #include "game/run/MotoInstance.h"
 #include "game/traffic/BikeBotControl.h"
-#include "support/Environment.h"
 #include "support/Thumbs.h"
 
 namespace brakvel {
@@ -63,7 +62,6 @@ protected:
             if (RunHasEnded()) {
                 thumbs.ReleaseAll();
                 Tap("PopupDied.ResetBtn");
-                ++restarts;
             }
             thumbs.Follow(road, cruisingSpeed);
             const bool showsOff = std::fmod(Clock(), wheelieSeconds + restSeconds) < wheelieSeconds;
@@ -186,9 +184,8 @@ protected:
         AwaitScene("Dirt");
     }
 
-    Play play{{.seed = static_cast<uint64_t>(FromEnvironment("BRAKVEL_SEED", 1))}};
+    Play play{PlaySettings{}};
     Asset<BikeData> catalogue;
-    int restarts = 0;
 };
 
 TEST_F(NewPlayer, PlaysTheFirstQuarterOfAnHourByTouchAlone) {
@@ -203,7 +200,6 @@ TEST_F(NewPlayer, PlaysTheFirstQuarterOfAnHourByTouchAlone) {
     EscapeThePolice();
     UnlockTheDirtMap();
     RideOnInSpanish();
-    RecordProperty("restarts", restarts);
     FindAllAsLeftAfterARestart();
 }
 
