@@ -2,6 +2,7 @@
 #include "game/bicycle/BicycleController.h"
 #include "game/camera/BicycleCamera.h"
 #include "game/run/MotoInstance.h"
+#include "support/Catalogue.h"
 #include "support/Play.h"
 
 namespace brakvel {
@@ -96,6 +97,24 @@ TEST_P(BikeCameraTest, OutlivesAResetFromThePauseMenu) {
 INSTANTIATE_TEST_SUITE_P(EveryMode, BikeCameraTest,
                          testing::Values(BikeCameraRig::freeLook, BikeCameraRig::sideOrbit,
                                          BikeCameraRig::firstPerson));
+
+TEST(FirstPerson, ShowsTheHandlebarOfEveryBikeAtRestAndFlatOut) {
+    for (size_t index = 0; index < bikeNames.size(); ++index) {
+        Play play({.scene = "ProvingGround", .preferences = {"Tut=1", Format("IndexMoto={}", index)}});
+        play.Step(0.5f);
+        play.Tap("UiManager.SwitchCam");
+        for (const float speed : {0.f, 22.f}) {
+            play.Place({0, 0, 0}, 0, speed);
+            play.Hold("forward", speed > 0);
+            play.Step(1);
+            Object& bike = MotoInstance::instance->GetObject();
+            const Vec3 grip = bike.FindBelow("GripLeft")->DrawnPose().position;
+            const Vec3 pixel = Camera::Main(play.GetWorld())->WorldToScreen(grip);
+            EXPECT_GT(pixel.z, 0);
+            EXPECT_LT(pixel.y, play.GetWorld().screenSize.y) << bikeNames[index] << " at " << speed;
+        }
+    }
+}
 
 TEST(DemoCameras, TheBicyclePlaysItsRideWithAHopAndEachButtonGivesItsView) {
     Play play({.scene = "DemoCameras"});

@@ -53,10 +53,11 @@ TEST_P(HeldThrottle, LandsEveryRamp) {
 TEST(BouncePads, LaunchAMotorbikeSlowOrFast) {
     Tour tour("Free");
     const Vec3 pad = tour.GetWorld().FindNamed("Pad")->Position();
-    for (const float speed : {6.f, 22.f}) {
+    for (const auto& [speed, throttle] : {std::pair{6.f, false}, {22.f, false}, {12.f, true}}) {
+        tour.Hold("forward", throttle);
         tour.Place(pad - forwardAxis * 8.f, 0, speed);
         EXPECT_TRUE(tour.Until([&] { return tour.Bike().position.y > pad.y + 1; }, 3)) << speed;
-        tour.Step(2);
+        tour.Step(3);
         EXPECT_FALSE(tour.RunEnded()) << speed;
     }
 }
