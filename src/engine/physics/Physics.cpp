@@ -23,8 +23,6 @@ std::optional<RayHit> Physics::Raycast(const Vec3& origin, const Vec3& direction
     return RayHit{&hit->collider->collider, FromBullet(hit->point), FromBullet(hit->normal), hit->fraction * length};
 }
 
-Vec3 Physics::Gravity() const { return simulation->settings.gravity; }
-
 void Physics::Run(Phase phase) {
     if (phase == Phase::physics) simulation->Step();
 }

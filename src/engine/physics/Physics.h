@@ -31,7 +31,6 @@ public:
     /// The nearest hit. Rays skip triggers, the backs of triangles, and any collider that they start inside.
     std::optional<RayHit> Raycast(const Vec3& origin, const Vec3& direction, float maxDistance = infinity,
                                   LayerMask layers = rayLayers);
-    Vec3 Gravity() const;
 
     void Run(Phase phase) override;
 

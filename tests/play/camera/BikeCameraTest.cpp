@@ -111,7 +111,7 @@ TEST(FirstPerson, ShowsTheHandlebarOfEveryBikeAtRestAndFlatOut) {
             const Vec3 grip = bike.FindBelow("GripLeft")->DrawnPose().position;
             const Vec3 pixel = Camera::Main(play.GetWorld())->WorldToScreen(grip);
             EXPECT_GT(pixel.z, 0);
-            EXPECT_LT(pixel.y, play.GetWorld().screenSize.y) << bikeNames[index] << " at " << speed;
+            EXPECT_GT(pixel.y, 0) << bikeNames[index] << " at " << speed;
         }
     }
 }
