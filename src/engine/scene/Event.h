@@ -29,8 +29,8 @@ private:
     friend void ReadValue(Event& event, const Json& data, Loader& loader);
 
     struct Binding {
-        Handle<Object> object;          ///< the receiver's object, or only a way to the world
-        bool searchWorld = false;       ///< the receiver is outside the template
+        Handle<Object> object;                ///< the receiver's object, or only a way to the world
+        bool searchWorld = false;             ///< the receiver is outside the template
         const ComponentType* type = nullptr;  ///< none: the object itself
         std::string operation;
         Json argument;

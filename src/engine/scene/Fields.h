@@ -43,11 +43,15 @@ struct Loader {
 };
 
 template <class T>
-concept Described = requires(T value, Fields& fields) { value.Describe(fields); };
+concept Described = requires(T value, Fields& fields) {
+    value.Describe(fields);
+};
 
 /// An enumeration is written by name when `EnumNames(E)` stands beside it and lists its names from 0; else by number.
 template <class T>
-concept NamedEnum = requires(T value) { EnumNames(value); };
+concept NamedEnum = requires(T value) {
+    EnumNames(value);
+};
 
 constexpr auto EnumNames(Ease) { return std::array{"linear", "inQuad", "outQuad", "inOutQuad", "outCubic", "outBack"}; }
 
@@ -57,7 +61,7 @@ const char* NameOf(T value) {
 }
 
 // A type of your own becomes a field by a `Describe`, or by its own pair of ReadValue and WriteValue.
-#define BRAKVEL_VALUE(Type)                                          \
+#define BRAKVEL_VALUE(Type)                                        \
     void ReadValue(Type& value, const Json& data, Loader& loader); \
     Json WriteValue(const Type& value)
 BRAKVEL_VALUE(bool);
@@ -122,7 +126,8 @@ public:
     template <class Self, class Owner, class Result>
     void Operation(std::string_view name, Self* self, Result (Owner::*method)()) {
         if (!wantsOperations) return;
-        Operation(name, [=](const Json&) { (self->*method)(); }, false);
+        Operation(
+            name, [=](const Json&) { (self->*method)(); }, false);
     }
     template <class Self, class Owner, class Result, class Parameter>
     void Operation(std::string_view name, Self* self, Result (Owner::*method)(Parameter)) {
@@ -164,9 +169,14 @@ template <template <class...> class Kind, class... Arguments>
 inline constexpr bool isA<Kind<Arguments...>, Kind> = true;
 
 template <class T>
-concept Map = requires { typename T::mapped_type; };
+concept Map = requires {
+    typename T::mapped_type;
+};
 template <class T>
-concept FixedList = requires { std::tuple_size<T>::value; typename T::value_type; };
+concept FixedList = requires {
+    std::tuple_size<T>::value;
+    typename T::value_type;
+};
 
 int ReadName(std::span<const char* const> names, const Json& data);
 
