@@ -46,6 +46,9 @@ public:
     /// The wheelbase's tilt from level in whole degrees, nose up or down.
     int GetBikeFullTiltAngle(const RigidBody& frontWheel, const RigidBody& rearWheel,
                              const RigidBody* secondFrontWheel = nullptr) const;
+    /// The same from positions: `front` and `rear` wheel centres, the `frame`'s origin, and whether the main front
+    /// wheel is the higher one.
+    static int GetBikeFullTiltAngle(const Vec3& front, const Vec3& rear, const Vec3& frame, bool noseUp);
     /// Degrees; 0..360 becomes -180..180.
     static float wrapangle(float angle);
 

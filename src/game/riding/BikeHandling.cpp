@@ -25,7 +25,11 @@ int BikeController::GetBikeFullTiltAngle(const RigidBody& frontWheel, const Rigi
     const Vec3 rear = rearWheel.GetObject().Position();
     const bool noseUp = front.y > rear.y;
     if (secondFrontWheel) front = (front + secondFrontWheel->GetObject().Position()) / 2.f;
-    const float between = AngleBetween(front - rear, Horizontal(GetObject().Position() - (noseUp ? rear : front)));
+    return GetBikeFullTiltAngle(front, rear, GetObject().Position(), noseUp);
+}
+
+int BikeController::GetBikeFullTiltAngle(const Vec3& front, const Vec3& rear, const Vec3& frame, bool noseUp) {
+    const float between = AngleBetween(front - rear, Horizontal(frame - (noseUp ? rear : front)));
     return static_cast<int>(noseUp ? between : 180 - between);
 }
 
