@@ -1,5 +1,8 @@
 #include "RiderPlay.h"
 #include "engine/physics/Collider.h"
+#include "game/bicycle/BicycleController.h"
+#include "game/bicycle/CyclistAnimController.h"
+#include "game/bicycle/CyclistRagdoll.h"
 #include "game/motorbike/MotoAnimController.h"
 #include "game/motorbike/MotoController.h"
 #include "game/riders/RagdollDrive.h"
@@ -105,6 +108,39 @@ TEST(RagdollsAmongBots, EachUsesItsOwnBikeRiderCopyAndImitation) {
         EXPECT_LT(Distance(ragdoll.FindBelow("Head")->Position(), rider->camPar->Position()), 0.4f);
         EXPECT_FALSE(rider->characterGeometry->IsActive());
         const auto drives = ragdoll.GetAllInTree<RagdollDrive>();
+        EXPECT_EQ(drives.size(), 10u);
+        for (const RagdollDrive* drive : drives) {
+            EXPECT_EQ(drive->ragdollJointImitation.Get(), imitation);
+            EXPECT_TRUE(drive->target->IsWithin(ragdoll));
+        }
+    }
+}
+
+TEST(RagdollsOfTwoBicycles, EachUsesItsOwnBikeRiderCopyAndImitation) {
+    RiderPlay play(ridgeback, 2);
+    World& world = play.GetWorld();
+    world.Instantiate(*world.resources.Resolve<Template>(Json::Parse(R"({
+        "extends": "templates/bikes/alleycat", "position": [6, 0, 20],
+        "MotoInstance": null, "MobileController": null, "BicycleController": {"ai": true},
+        "BicycleStatus": {"ragdollPrefab": "templates/riders/ragdolls#bicycle4"},
+        "children": {"Detectors": null, "Riders": {"children": {"Rider4": {"active": true}}}}})",
+                                                                     "test")));
+    play.Step(1);
+    const auto riders = world.FindAll<KelvoScripts::CyclistAnimController>();
+    ASSERT_EQ(riders.size(), 2u);
+    for (const auto* rider : riders) rider->bicycleController->GetObject().Get<RiderStatus>()->dislodged = true;
+    play.Step(0.05f);
+
+    for (const auto* rider : riders) {
+        const KelvoScripts::BicycleController& bike = *rider->bicycleController;
+        Object& ragdoll = *bike.GetObject().Get<RiderStatus>()->instantiatedRagdoll;
+        const auto* imitation = ragdoll.Get<KelvoScripts::RagdollJointImitation>();
+        ASSERT_TRUE(imitation) << bike.GetObject().Name();
+        EXPECT_EQ(imitation->bicycleController.Get(), &bike);
+        EXPECT_EQ(imitation->CharacterCopyPosition.Get(), &rider->GetObject());
+        EXPECT_TRUE(imitation->CharacterCopyAnimations->IsWithin(ragdoll));
+        EXPECT_LT(Distance(ragdoll.FindBelow("Head")->Position(), rider->camPar->Position()), 0.4f);
+        const auto drives = ragdoll.GetAllInTree<KelvoScripts::RagdollJointConfig>();
         EXPECT_EQ(drives.size(), 10u);
         for (const RagdollDrive* drive : drives) {
             EXPECT_EQ(drive->ragdollJointImitation.Get(), imitation);
