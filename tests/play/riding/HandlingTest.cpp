@@ -40,9 +40,13 @@ TEST_P(Handling, StandsStill) {
 
 TEST_P(Handling, RunsStraightToItsTopSpeedAndBrakes) {
     ride.Hold("forward", true);
-    const float launch = ride.RideUntil(10, [&] { return ride.Bike().speed >= 10; });
     float pitch = 0;
-    ride.RideFor(30 - launch, [&] { pitch = std::max(pitch, std::abs(ride.Pitch())); });
+    const auto watchPitch = [&] { pitch = std::max(pitch, std::abs(ride.Pitch())); };
+    const float launch = ride.RideUntil(10, [&] {
+        watchPitch();
+        return ride.Bike().speed >= 10;
+    });
+    ride.RideFor(30 - launch, watchPitch);
     ExpectWithin("to10", launch, 2, 5);
     ExpectWithin("topSpeed", ride.Bike().speed, ride.IsCycle() ? 16 : 22, ride.IsCycle() ? 24 : 36);
     EXPECT_NEAR(ride.Bike().speed, GameManager::Instance->data->BikeList.at(GetParam()).Speed, 1) << "the catalogue's";
@@ -60,15 +64,25 @@ TEST_P(Handling, RunsStraightToItsTopSpeedAndBrakes) {
 
 TEST_P(Handling, TurnsAlikeBothWaysLeansInAndRightsItself) {
     for (const auto& [speed, tightest, widest] : {std::array{4.f, 3.f, 8.f}, {10, 8, 20}, {18, 18, 40}}) {
-        const float left = -TurningRadius("left", speed), right = TurningRadius("right", speed);
-        ExpectWithin(Format("radius{}", speed), right, tightest, widest);
-        ExpectWithin(Format("leftRadius{}", speed), left, std::max(tightest, right * 0.88f),
-                     std::min(widest, right * 1.12f));
-        if (speed > 5) ExpectWithin(Format("lean{}", speed), -ride.Bike().roll, 10, 45);
-        ride.Hold("right", false);
-        ride.RideFor(3);
-        ExpectWithin(Format("rollAfter{}", speed), ride.Bike().roll, -3, 3);
-        EXPECT_FALSE(ride.Crashed());
+        float right = 0;
+        for (const float side : {1.f, -1.f}) {
+            const char* button = side > 0 ? "right" : "left";
+            const auto figure = [&](const char* ofRight, const char* ofLeft) {
+                return Format("{}{}", side > 0 ? ofRight : ofLeft, speed);
+            };
+            const float radius = side * TurningRadius(button, speed);
+            if (side > 0) right = radius;
+            ExpectWithin(figure("radius", "leftRadius"), radius,
+                         side > 0 ? tightest : std::max(tightest, right * 0.88f),
+                         side > 0 ? widest : std::min(widest, right * 1.12f));
+            // A right lean is a negative roll.
+            if (speed > 5) ExpectWithin(figure("lean", "leftLean"), -side * ride.Bike().roll, 10, 45);
+            ride.Hold(button, false);
+            ride.Hold("forward", false);
+            ride.RideFor(3);
+            ExpectWithin(figure("rollAfter", "leftRollAfter"), ride.Bike().roll, -3, 3);
+            EXPECT_FALSE(ride.Crashed()) << button << speed;
+        }
     }
 }
 
