@@ -104,4 +104,14 @@ TEST(SideBySide, TheAppOpenAdComesFromTheNetworkThatTheRecordNames) {
     }
 }
 
+TEST(SideBySide, WithoutFloorListsAdmobIsNeverAskedAndMaxServesBoth) {
+    AdsWorld ads(0, R"({"remote": {"my_mediation": {"ListIDAddValueFA": null, "ListIDAddValueRW": null}}})");
+    ads.WatchInterstitial();
+    ads.WatchRewarded();
+    EXPECT_THAT(ads.Requested("admob", "interstitial"), IsEmpty());
+    EXPECT_THAT(ads.Requested("admob", "rewarded"), IsEmpty());
+    EXPECT_THAT(ads.Shown(), ElementsAre("maxFa", "maxRw"));
+    EXPECT_EQ(ads.rewards, 1);
+}
+
 }  // namespace brakvel
