@@ -16,11 +16,13 @@ std::set<std::string> Matches(const std::string& text, const std::regex& pattern
     return {std::sregex_token_iterator(text.begin(), text.end(), pattern, 1), {}};
 }
 
-/// Every `idText` of a template, with its parameters worked in.
+/// Every `idText` of a template, with its parameters worked in, and the ids in the lists of texts that code shows.
 void CollectIds(const Json& data, std::set<std::string>& ids) {
     if (!data.IsRecord()) return;
     for (const auto& [key, member] : data.Members()) {
         if (key == "idText" && member.IsString() && !member.AsString().empty()) ids.insert(member.AsString());
+        if ((key == "tips" || key == "txtTitle" || key == "txtDes") && member.IsList())
+            for (const Json& id : member.Items()) ids.insert(id.AsString());
         CollectIds(member, ids);
     }
 }
