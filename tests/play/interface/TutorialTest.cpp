@@ -33,7 +33,7 @@ void FollowPrompts(Play& play, std::span<const Prompt> followed = prompts) {
 }
 
 TEST(Tutorial, IsFinishedByDoingJustWhatThePromptsSay) {
-    const std::vector<std::string> saves[] = {{}, {"SteeringType=0"}, {"IndexMoto=3"}};
+    const std::vector<std::string> saves[] = {{}, {"SteeringType=0"}, {"IndexMoto=3"}, {"IndexMoto=4"}};
     for (const auto& save : saves) {
         SCOPED_TRACE(save.empty() ? "an empty save" : save[0]);
         Play play({.scene = "Free 1", .preferences = save});
