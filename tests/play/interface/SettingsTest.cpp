@@ -2,6 +2,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/UiRect.h"
+#include "game/audio/AudioControl.h"
 #include "game/settings/UiSettingLanguage.h"
 #include "game/traffic/AiInputMoto.h"
 
@@ -26,9 +27,12 @@ void PointAtVolume(Play& play, std::string_view act, float fraction) {
 
 TEST(Settings, SoundChoicesApplyAndAreShownAgainAfterARestart) {
     Play play(Ground());
+    const auto musicPlays = [] { return AudioControl::Instance->musicSource->IsPlaying(); };
     OpenSettings(play);
+    EXPECT_TRUE(musicPlays());
     play.Tap("music");
     EXPECT_EQ(play.Pref("MusicOn"), Json(0));
+    EXPECT_FALSE(musicPlays());
     EXPECT_TRUE(Flag(play, "AudioControl.soundOn"));
 
     PointAtVolume(play, "down", 0.5f);
@@ -45,8 +49,11 @@ TEST(Settings, SoundChoicesApplyAndAreShownAgainAfterARestart) {
     play.Tap("GaraManager.ClaimDaily");
     play.TapWhenReady("PopupSetting.Open");
     EXPECT_NEAR(play.Get("SliderPro.Value").AsFloat(), 0.25f, 0.01f);
+    EXPECT_FALSE(musicPlays());
+    EXPECT_NEAR(AudioControl::Instance->musicSource->Volume(), 0.25f, 0.01f);
     play.Tap("music");
     play.Tap("fx");
+    EXPECT_TRUE(musicPlays());
     EXPECT_EQ(play.Pref("MusicOn"), Json(1));
     EXPECT_EQ(play.Pref("SoundOn"), Json(0));
 }
