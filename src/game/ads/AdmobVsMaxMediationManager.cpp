@@ -66,9 +66,12 @@ void AdmobVsMaxMediationManager::Init(const Setup& setup) {
     StartAdmob();
 }
 
+// A MAX that is up, or on its way, with the same units is left alone: a new start would hide its banner and load its
+// ads again, although only AdMob may have been down.
 void AdmobVsMaxMediationManager::ReInit(const Setup& setup) {
+    const bool isMaxUnchanged = setup.max == Units();
     TakeSetup(setup);
-    StartMax();
+    if (!isMaxUnchanged || !IsMaxStartingOrUp()) StartMax();
     if (!isInit && !initingAdmob) StartAdmob();
 }
 

@@ -26,7 +26,7 @@ public:
     void OnCreate() override;
 
     void Init(const Setup& setup);
-    /// Starts MAX again, and AdMob unless it is starting or up.
+    /// Starts again each network that is down; MAX also when its units have changed.
     void ReInit(const Setup& setup);
     /// Has the facade apply the record again when a network is down, or when forced.
     void ReInit(bool isForce);

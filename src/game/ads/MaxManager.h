@@ -13,6 +13,8 @@ namespace brakvel {
 struct MaxUnits {
     std::string sdkKey;
     std::string interstitial, rewarded, banner, appOpen;
+
+    bool operator==(const MaxUnits&) const = default;
 };
 
 /// The MAX side of a mediation manager: it starts the SDK and keeps one ad of each format loaded.
@@ -26,6 +28,7 @@ public:
 
 protected:
     void TakeUnits(const MaxUnits& units);
+    MaxUnits Units() const { return {maxSDK, idFAMax, idRWMax, idBNMax, idOpenAds}; }
     void StartMax();
     bool IsMaxStartingOrUp() const { return initingMax || InitSuccessMax; }
     bool IsMaxInterstitialReady() const { return initMax && Max().IsInterstitialReady(idFAMax); }

@@ -69,19 +69,27 @@ TEST(SideBySide, CheapRewardedAdsAreRefreshedFourTimesAtMost) {
     EXPECT_EQ(ads.Requested("max", "rewarded").size(), 1u + 4);
 }
 
-TEST(SideBySide, ANetworkThatFailedToStartIsRestartedOnReturnAndRevenueIsStillReportedOnce) {
-    AdsWorld ads(0, R"({"ads": {"admobStarts": false}})");
+TEST(SideBySide, OnReturnOnlyANetworkThatIsDownIsStartedAgainAndRevenueIsStillReportedOnce) {
+    AdsWorld ads(0, R"({"ads": {"admobStarts": false, "maxStarts": false}})");
     ads.LeaveAndReturn();
     ads.Run(1);
-    EXPECT_EQ(ads.Events("initialize", "max").size(), 2u);
+    ads.Change(R"({"ads": {"maxStarts": true}})");
+    ads.LeaveAndReturn();
+    ads.Run(1);
+    EXPECT_EQ(ads.Events("initialize", "max").size(), 3u);
+    ads.Policy().ShowBanner();
+    ads.Run(1);
+    ASSERT_TRUE(ads.world.FindNamed("TestBanner"));
 
     ads.Change(R"({"ads": {"admobStarts": true, "units": {"rw15": {"fill": false}}}})");
     ads.LeaveAndReturn();
     ads.Run(1);
+    EXPECT_EQ(ads.Events("initialize", "max").size(), 3u);  // it was up, so its banner stays
+    EXPECT_TRUE(ads.world.FindNamed("TestBanner"));
     ads.WatchRewarded();
-    EXPECT_THAT(ads.Shown(), ElementsAre("maxRw"));
-    EXPECT_EQ(ads.Events("ad_revenue", "attribution").size(), 1u);
-    EXPECT_EQ(ads.Events("initialize", "admob").size(), 3u);  // and no more once it is up
+    EXPECT_THAT(ads.Shown(), ElementsAre("maxBanner", "maxRw"));
+    EXPECT_EQ(ads.Events("ad_revenue", "attribution").size(), 2u);
+    EXPECT_EQ(ads.Events("initialize", "admob").size(), 4u);
 }
 
 TEST(SideBySide, AChangeOfModeLeavesOneManagerListening) {
