@@ -109,7 +109,11 @@ TEST(BotTraffic, ComesOneEveryFiveSecondsButNeverOntoAnotherBike) {
         traffic.play.Step(seconds);
         return traffic.control.ActiveBots().size();
     };
-    EXPECT_EQ(countAfter(4.8f), 0u);
+    EXPECT_EQ(countAfter(2), 0u);
+    traffic.play.Tap("pause");
+    EXPECT_EQ(countAfter(10), 0u) << "no bot comes while the game is paused";
+    traffic.play.Tap("resume");
+    EXPECT_EQ(countAfter(2.8f), 0u);
     EXPECT_EQ(countAfter(0.4f), 1u);
 
     traffic.FirstBot().Get<RiderStatus>()->onBike = false;
