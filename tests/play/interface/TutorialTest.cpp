@@ -63,6 +63,19 @@ TEST(Tutorial, IsStoredEvenWhenThePlayerLeavesAtOnce) {
     EXPECT_EQ(play.Pref("Tut"), Json(1));
 }
 
+TEST(Tutorial, ItsComingFreezeEndsWithTheScene) {
+    Play play({.scene = "Free 1"});
+    play.Step(1);
+    play.Down("wheelie");
+    ASSERT_TRUE(play.Until([&] { return Flag(play, "TutControl.is1"); }, 3));
+    play.Tap("UiManager.ShowPause");
+    play.Tap("UiManager.GaraBtn");
+    play.Step(2);
+    EXPECT_EQ(play.Scene(), "Gara");
+    EXPECT_FALSE(IsFrozen(play));
+    EXPECT_TRUE(play.Pref("Tut").IsNull());
+}
+
 TEST(Tutorial, IgnoresABrakeOrAStuntBeforeItAsksForOne) {
     Play play({.scene = "Free 1"});
     play.Step(1);
