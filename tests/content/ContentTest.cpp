@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "ContentFiles.h"
 #include "engine/scene/Component.h"
 #include "support/Play.h"
@@ -53,6 +55,15 @@ TEST_F(ContentTest, EveryFileLoadsAndEveryComponentIsUsed) {
                             "PrintData",                                     // run by brakvel-author
                             "AdmobManualManager",                            // no mediation mode selects it
                         }));
+}
+
+TEST(ContentText, NoControlGivesMoneyAway) {
+    for (const std::string& path : ContentFiles("")) {
+        std::ifstream file(SourceFolder() + "/content/" + path + ".json");
+        const std::string text{std::istreambuf_iterator<char>(file), {}};
+        ASSERT_FALSE(text.empty()) << path;
+        EXPECT_EQ(text.find("Money.Hack"), std::string::npos) << path;
+    }
 }
 
 }  // namespace

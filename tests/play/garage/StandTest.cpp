@@ -76,9 +76,13 @@ TEST(GarageStand, NoTextOverflowsInAnyLanguage) {
         EXPECT_TRUE(play.GetWorld().Use<CanvasSystem>().OverflowingTexts().empty());
         check("claim");
         for (int bike = 1; bike < 8; ++bike) check("nextBike");
-        for (const char* control : {"sell", "cancel", "nextBike", "bikes", "bike1", "buy", "cancel", "back", "riders",
-                                    "done", "customise", "item1", "buyItem", "cancel", "back", "ride", "modeDirt",
-                                    "ChooseModePopup.BtnCloseUnlock", "ChooseModePopup.Close"})
+        for (const char* control : {"sell", "cancel", "nextBike", "bikes", "bike1", "buy", "cancel", "back"})
+            check(control);
+        for (const char* control : {"previousBike", "previousBike", "buy", "GaraManager.BuyMoto", "Money.CloseHettien",
+                                    "cancel", "nextBike", "nextBike"})
+            check(control);
+        for (const char* control : {"riders", "done", "customise", "item1", "buyItem", "cancel", "back", "ride",
+                                    "modeDirt", "ChooseModePopup.BtnCloseUnlock", "ChooseModePopup.Close"})
             check(control);
     }
     EXPECT_EQ(play.log.Count("Missing text"), 0);
