@@ -52,7 +52,6 @@ TEST_F(ContentTest, EveryFileLoadsAndEveryComponentIsUsed) {
     EXPECT_THAT(unused, testing::IsSubsetOf({
                             "ActiveAction",                                  // a base class
                             "MotoRagdollJointConfig", "RagdollJointConfig",  // added to a ragdoll as it falls
-                            "PrintData",                                     // run by brakvel-author
                             "AdmobManualManager",                            // no mediation mode selects it
                         }));
 }
