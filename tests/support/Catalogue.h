@@ -9,7 +9,7 @@ namespace brakvel {
 /// In the order of the catalogue, so a bike's place here is its "IndexMoto".
 inline constexpr std::array bikeNames{"sparrow",   "zipper", "mudlark", "alleycat",
                                       "ridgeback", "baron",  "trident", "comet"};
-inline constexpr int sparrow = 0, ridgeback = 4;
+inline constexpr int sparrow = 0, alleycat = 3, ridgeback = 4;
 
 /// Runs a suite whose parameter is that place once for each bike.
 #define FOR_EACH_BIKE(Suite)                                                                 \
