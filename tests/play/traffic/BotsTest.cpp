@@ -89,18 +89,22 @@ INSTANTIATE_TEST_SUITE_P(Maps, Bots,
                          });
 
 TEST(BotTraffic, GetsRoundThePlayerAndACrateInItsLane) {
-    Traffic traffic("City", 1);
-    traffic.ParkPlayerOnCircuit(120, 90);
-    const Placement inLane{.position = traffic.control.spline->First()->PositionAt(240)};
-    traffic.play.GetWorld().Instantiate(
-        *ReadAs<Asset<Template>>(Json::Parse(R"({"BoxCollider": {"size": [1.5, 3, 1.5]}})", "crate"),
-                                 traffic.play.GetWorld().resources),
-        inLane);
-    traffic.Watch(55);
+    for (const auto& [scene, circuit] : {std::pair{"City", 1}, {"Free 1", 1}, {"Free 1", 2}, {"Free 2", 2}}) {
+        SCOPED_TRACE(Format("{} {}", scene, circuit));
+        Traffic traffic(scene, circuit);
+        traffic.ParkPlayerOnCircuit(120, 90);
+        const Placement inLane{.position = traffic.control.spline->First()->PositionAt(240)};
+        traffic.play.GetWorld().Instantiate(
+            *ReadAs<Asset<Template>>(Json::Parse(R"({"BoxCollider": {"size": [1.5, 3, 1.5]}})", "crate"),
+                                     traffic.play.GetWorld().resources),
+            inLane);
+        traffic.Watch(55);
 
-    for (Object* bot : traffic.control.ActiveBots()) EXPECT_GT(bot->Get<PathProgressTracker>()->progressDistance, 250);
-    EXPECT_EQ(traffic.falls, 0);
-    EXPECT_FALSE(traffic.play.Get("GameManager.isStop").AsBool());
+        for (Object* bot : traffic.control.ActiveBots())
+            EXPECT_GT(bot->Get<PathProgressTracker>()->progressDistance, 250);
+        EXPECT_EQ(traffic.falls, 0);
+        EXPECT_FALSE(traffic.play.Get("GameManager.isStop").AsBool());
+    }
 }
 
 TEST(BotTraffic, ComesOneEveryFiveSecondsButNeverOntoAnotherBike) {
