@@ -98,13 +98,15 @@ TEST(Fall, OffTheWorldThrowsTheRider) {
 }
 
 TEST(Fall, ALearnersBicycleIsSetUprightInstead) {
-    Ride ride(ridgeback);
-    AdsManager::instance->isDoneTut = false;
-    ride.StartAt(beforeTheWall, 0, 15);
-    ride.RideFor(3);
-    EXPECT_FALSE(ride.Crashed());
-    EXPECT_NEAR(ride.Bike().roll, 0, 3);
-    EXPECT_NEAR(ride.Bike().position.y, 0, 0.1f);
+    for (const int bike : {alleycat, ridgeback}) {
+        Ride ride(bike);
+        AdsManager::instance->isDoneTut = false;
+        ride.StartAt(beforeTheWall, 0, 15);
+        ride.RideFor(3);
+        EXPECT_FALSE(ride.Crashed()) << bikeNames[bike];
+        EXPECT_NEAR(ride.Bike().roll, 0, 3) << bikeNames[bike];
+        EXPECT_NEAR(ride.Bike().position.y, 0, 0.1f) << bikeNames[bike];
+    }
 }
 
 TEST(Fall, ARiderWhoIsPutBackRidesOn) {
