@@ -29,7 +29,11 @@ int BikeController::GetBikeFullTiltAngle(const RigidBody& frontWheel, const Rigi
 }
 
 int BikeController::GetBikeFullTiltAngle(const Vec3& front, const Vec3& rear, const Vec3& frame, bool noseUp) {
-    const float between = AngleBetween(front - rear, Horizontal(frame - (noseUp ? rear : front)));
+    // The frame's origin lies below the axles, so a lean moves it off to the side of the wheelbase, and a level bike
+    // would read as lifted. Seen from the side, as the tilt is meant, it stays put.
+    const Vec3 side = Normalized(Cross(front - rear, upAxis));
+    const Vec3 seen = frame - side * Dot(frame - rear, side);
+    const float between = AngleBetween(front - rear, Horizontal(seen - (noseUp ? rear : front)));
     return static_cast<int>(noseUp ? between : 180 - between);
 }
 

@@ -31,12 +31,15 @@ TEST(FlipCounter, CountsFromJustPastHalfATurnAboutEitherAxis) {
     EXPECT_EQ(Turn(flips, rotation, rightAxis, 190), std::vector{1});
 }
 
-TEST(TiltAngle, IsTheSameNoseUpAndNoseDown) {
-    for (const float pitch : {-45.5f, -12.5f, 12.5f, 45.5f}) {
-        const Pose bike{{3, 1, 7}, Euler(pitch, 200, 0)};
-        const Vec3 front = bike.Apply({0, 0.33f, 0.72f}), rear = bike.Apply({0, 0.33f, -0.72f});
-        EXPECT_EQ(BikeController::GetBikeFullTiltAngle(front, rear, bike.position, front.y > rear.y),
-                  static_cast<int>(std::abs(pitch)));
+TEST(TiltAngle, IsTheSameNoseUpAndNoseDownAndALeanDoesNotCount) {
+    for (const float roll : {0.f, 35.f, -40.f}) {
+        for (const float pitch : {-45.5f, -12.5f, 0.5f, 12.5f, 45.5f, 89.5f}) {
+            const Pose bike{{3, 1, 7}, Euler(pitch, 200, roll)};
+            const Vec3 front = bike.Apply({0, 0.33f, 0.72f}), rear = bike.Apply({0, 0.33f, -0.72f});
+            EXPECT_EQ(BikeController::GetBikeFullTiltAngle(front, rear, bike.position, front.y > rear.y),
+                      static_cast<int>(std::abs(pitch)))
+                << pitch << " leaning " << roll;
+        }
     }
 }
 

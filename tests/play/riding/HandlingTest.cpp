@@ -77,6 +77,7 @@ TEST_P(Handling, TurnsAlikeBothWaysLeansInAndRightsItself) {
                          side > 0 ? widest : std::min(widest, right * 1.12f));
             // A right lean is a negative roll.
             if (speed > 5) ExpectWithin(figure("lean", "leftLean"), -side * ride.Bike().roll, 10, 45);
+            EXPECT_LE(ride.Controller().angle, 2) << "a lean is no wheelie, " << button << speed;
             ride.Hold(button, false);
             ride.Hold("forward", false);
             ride.RideFor(3);
