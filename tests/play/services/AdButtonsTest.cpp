@@ -115,4 +115,55 @@ TEST_P(AdButtons, TheTutorialIsNeverInterrupted) {
     EXPECT_EQ(play.Get("AdsManager.countFA"), 0);
 }
 
+// As a restless player on a bad network: the rewarded buttons, the ad's two ways out, the no-ad notice and trips to
+// the background, in a random order. Whatever happened, the garage is free again and each ad watched to the end
+// paid once.
+TEST_P(AdButtons, NoOrderOfTapsFailuresAndTripsAwayLeavesTheGarageBlocked) {
+    int allWatched = 0;
+    for (uint64_t seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE(Format("seed {}", seed));
+        Play play(Returning("Gara", Services(R"({"ads": {"duration": 1}})")));
+        Random random(seed);
+        int watchedToTheEnd = 0;  // only then does the card offer to close
+        const auto tapIfThere = [&](std::string_view control) {
+            if (!play.CanReach(std::string(control))) return;
+            play.Tap(std::string(control));
+            if (control == "closeAd") ++watchedToTheEnd;
+        };
+        play.Step(2);
+        for (int act = 0; act < 150; ++act) {
+            switch (random.Range(0, 10)) {
+                case 0:
+                case 1: tapIfThere("addMoney"); break;
+                case 2: tapIfThere("skipAd"); break;
+                case 3:
+                case 4: tapIfThere("closeAd"); break;
+                case 5: tapIfThere("closeNoAd"); break;
+                case 6:
+                    play.Do("away");
+                    play.Step(random.Range(0.f, 3.f));
+                    play.Do("back");
+                    break;
+                case 7:
+                    play.SetServices(Services(Format(
+                        R"({{"online": {}, "ads": {{"fill": {}, "shows": {}, "latency": {}, "duration": 1}}}})",
+                        random.Chance(0.8f), random.Chance(0.7f), random.Chance(0.8f), random.Range(0.f, 1.5f))));
+                    break;
+                default: play.Step(random.Range(0.f, 1.5f));
+            }
+        }
+        play.SetServices(Services());
+        for (int round = 0; round < 4; ++round) {
+            play.Step(6);
+            tapIfThere("closeAd");
+            tapIfThere("closeNoAd");
+        }
+        EXPECT_TRUE(play.CanReach("ride")) << play.Do("ui").Dump();
+        EXPECT_EQ(play.GetWorld().time.scale, 1);
+        EXPECT_EQ(play.Pref("Money"), 100 + 600 * watchedToTheEnd);
+        allWatched += watchedToTheEnd;
+    }
+    EXPECT_GT(allWatched, 6);
+}
+
 }  // namespace brakvel
