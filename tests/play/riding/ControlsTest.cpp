@@ -1,5 +1,8 @@
 #include "Ride.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "game/bicycle/BicycleController.h"
+#include "game/bicycle/ProceduralIKHandler.h"
 #include "game/motorbike/MotoController.h"
 #include "game/riding/MobileController.h"
 #include "game/run/Money.h"
@@ -140,6 +143,27 @@ TEST(Bicycle, RecordsARideByTheKeysAndHopsWhenReleased) {
     EXPECT_GT(ride.Bike().position.y, 0.05f);
     ride.RideFor(0.5f);
     EXPECT_FALSE(bicycle.isBunnyHopping);
+}
+
+TEST(Bicycle, ItsGroundRaySeesTheGroundWhichTheDefaultMaskDoesNot) {
+    for (const int bike : {alleycat, ridgeback}) {
+        SCOPED_TRACE(bikeNames[bike]);
+        Ride ride(bike);
+        auto& bicycle = static_cast<KelvoScripts::BicycleController&>(ride.Controller());
+        const auto ground = ride.GetWorld().Use<Physics>().Raycast({20, 5, 20}, -upAxis);
+        ASSERT_TRUE(ground);
+        EXPECT_TRUE(bicycle.layerGround.Holds(ground->collider->GetObject().Layer()));
+        EXPECT_FALSE(KelvoScripts::BicycleController().layerGround.Holds(ground->collider->GetObject().Layer()));
+
+        ride.StartAt({0, 4.5f, 0}, 0, 0);
+        ride.Step();
+        EXPECT_TRUE(bicycle.isAirborne);
+        EXPECT_FALSE(bicycle.iKHandler->IsEnabled());
+        ride.RideFor(2);
+        EXPECT_FALSE(bicycle.isAirborne);
+        EXPECT_TRUE(bicycle.iKHandler->IsEnabled());
+        EXPECT_TRUE(bicycle.neonLight->IsActive());
+    }
 }
 
 TEST(Bicycle, AFaultyRecordingStopsTheLoad) {
