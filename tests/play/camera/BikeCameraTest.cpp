@@ -55,6 +55,30 @@ TEST_P(BikeCameraTest, ShowsTheBikeAndTheRoadAheadWithoutJudderThroughAWheelie) 
     }
 }
 
+TEST_P(BikeCameraTest, SwingsRoundATurnWithoutJudder) {
+    play.Place({0, 0, 300}, 0, 18);
+    play.Down("forward");
+    play.Step(1.5f);
+    play.Down("right");
+    const Object& eye = Eye().GetObject();
+    Vec3 lastPosition = eye.Position(), lastForward = eye.Forward();
+    float lastStride = 0, lastTurn = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        play.Step();
+        const float stride = Distance(eye.Position(), std::exchange(lastPosition, eye.Position()));
+        const float turn = AngleBetween(eye.Forward(), std::exchange(lastForward, eye.Forward()));
+        // Leaning in, and glancing into the turn in first person, it speeds up and slows down, but smoothly.
+        if (frame > 0) {
+            ASSERT_NEAR(stride, lastStride, 0.01f) << frame;
+            ASSERT_NEAR(turn, lastTurn, 0.1f + lastTurn / 4) << frame;
+        }
+        lastStride = stride;
+        lastTurn = turn;
+        ASSERT_TRUE(HasBikeInSight()) << frame;
+    }
+    EXPECT_GT(lastTurn, 0.2f) << "degrees a frame: it follows the bike round";
+}
+
 TEST_P(BikeCameraTest, StaysAboveTheRampAndBeforeTheWall) {
     const std::tuple<Vec3, float, float> starts[] = {{{200, 0, 140}, 0, 20}, {{-200, 0, 147.5f}, 180, 0}};
     for (const auto& [position, yaw, speed] : starts) {
