@@ -51,6 +51,8 @@ public:
     static int GetBikeFullTiltAngle(const Vec3& front, const Vec3& rear, const Vec3& frame, bool noseUp);
     /// Degrees; 0..360 becomes -180..180.
     static float wrapangle(float angle);
+    /// Whether the tutorial's last step is done; true where there is no tutorial.
+    bool TutorialFinished() const;
 
     WheelFrictionSettings wheelFrictionSettings;
     AirTimeSettings airTimeSettings;
@@ -101,8 +103,6 @@ protected:
     void Push(float newtons);
     /// Radians a second squared; positive lowers the nose.
     void Pitch(float acceleration);
-    /// Whether the tutorial's last step is done; true where there is no tutorial.
-    bool TutorialFinished() const;
     /// Degrees beyond which a learner's wheelie is pushed back down.
     float LearnerPitchLimit() const { return currentSpeed > 10 ? 70 : 40; }
     void CurbLearner();

@@ -4,6 +4,7 @@
 #include "game/ads/AdsManager.h"
 #include "game/bicycle/BicycleController.h"
 #include "game/bicycle/BicycleStatus.h"
+#include "game/motorbike/MotoController.h"
 #include "game/motorbike/MotoStatus.h"
 #include "game/run/MotoInstance.h"
 #include "game/run/Obstacle.h"
@@ -39,7 +40,9 @@ void DetectWheelieCrash::OnTriggerStay(const Touch& other) {
 }
 
 void DetectWheelieCrash::TipMotorbike() {
-    wasSpared = IsLearner();
+    // A learner's motorbike is held back from going over; once its controller lets it go over (a police or dirt run
+    // marks the tutorial done for the ride without storing it), the trigger must throw the rider too.
+    wasSpared = IsLearner() && !MotoInstance::instance->moto_controller->TutorialFinished();
     if (moto_status->isChecking && !wasSpared) moto_status->dislodged = true;
 }
 

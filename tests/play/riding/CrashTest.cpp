@@ -109,6 +109,18 @@ TEST(Fall, ALearnersBicycleIsSetUprightInstead) {
     }
 }
 
+// A new player may skip to a dirt or police run, whose motorbike is free to go over though nothing is stored yet.
+TEST(Fall, ANewPlayersMotorbikeThatGoesOverInADirtRunThrowsTheRider) {
+    Ride ride(sparrow);
+    AdsManager::instance->isDoneTut = false;
+    ride.StartAt({0, 0, 0}, 0, 12);
+    ride.Hold("forward", true);
+    ride.Hold("wheelie", true);
+    EXPECT_LT(ride.RideUntil(8, [&] { return ride.Crashed(); }), 8);
+    ride.RideFor(1.5f);
+    EXPECT_TRUE(ride.Shows("CRASHED"));
+}
+
 TEST(Fall, ARiderWhoIsPutBackRidesOn) {
     Ride ride(sparrow);
     ride.Status().dislodged = true;
