@@ -14,7 +14,7 @@ protected:
     Tour tour{GetParam()};
 };
 
-TEST_P(EachMap, TheMainRoadIsRiddenRoundWithoutASnag) {
+void RideTheMainRoad(Tour& tour) {
     const Spline& road = *BikeBotControl::Instance->spline->First();
     tour.Place(road.PositionAt(0), YawOf(InPlan(road.DirectionAt(0))), 15);
     tour.Step(0.5f);
@@ -34,6 +34,12 @@ TEST_P(EachMap, TheMainRoadIsRiddenRoundWithoutASnag) {
     EXPECT_FALSE(tour.RunEnded()) << "at " << Write(tour.Bike().position).Dump();
     EXPECT_GT(road.Length(), 1500);
     EXPECT_LT(worstJolt, 0.8) << "m/s in one step, at " << Write(worstPlace).Dump();
+}
+
+TEST_P(EachMap, TheMainRoadIsRiddenRoundWithoutASnag) {
+    RideTheMainRoad(tour);
+    Tour byBicycle(GetParam(), ridgeback);
+    RideTheMainRoad(byBicycle);
 }
 
 TEST_P(EachMap, BothCircuitsKeepToTheCarriageway) {
