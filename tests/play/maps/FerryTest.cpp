@@ -66,6 +66,16 @@ TEST_P(Ferry, CarriesAStandingBikeAcrossAndGivesTheCameraBack) {
     EXPECT_NEAR(BoatSpeed(), 7, 0.1);
 }
 
+TEST_P(Ferry, StandsStillWhileTheGameIsPaused) {
+    ASSERT_NO_FATAL_FAILURE(Board());
+    tour.TapWhenReady("UiManager.ShowPause");
+    const Vec3 paused = Boat();
+    tour.Step(3);
+    EXPECT_EQ(Boat(), paused);
+    tour.TapWhenReady("UiManager.ClosePopupPause");
+    EXPECT_NEAR(BoatSpeed(), 2, 0.05);
+}
+
 TEST_P(Ferry, AResetAboardLeavesItReadyForTheNextTrip) {
     ASSERT_NO_FATAL_FAILURE(Board());
     tour.Step(3);
