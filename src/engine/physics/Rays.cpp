@@ -1,6 +1,7 @@
 #include "engine/physics/Rays.h"
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+#include <LinearMath/btAabbUtil2.h>
 
 #include "engine/physics/ColliderState.h"
 #include "engine/physics/Dynamics.h"
@@ -84,9 +85,17 @@ public:
 private:
     void Try(const ColliderState& collider) {
         const btTransform transform = collider.WorldTransform();
-        const auto entry = Enter(*collider.shape.geometry, transform.invXform(from), way * transform.getBasis());
-        if (!entry || entry->fraction < 0 || entry->fraction > (nearest ? nearest->fraction : 1)) return;
-        nearest = {&collider, from + way * entry->fraction, transform.getBasis() * entry->normal, entry->fraction};
+        // A body's broad box holds all of its colliders, so each is first tried against its own box; and past the
+        // nearest hit so far nothing is looked for, which spares long rays most of a mesh.
+        btScalar reach = nearest ? nearest->fraction : 1;
+        btVector3 low, high, boxNormal;
+        collider.shape.geometry->getAabb(transform, low, high);
+        if (btScalar boxEntry = 1; !btRayAabb(from, from + way * reach, low, high, boxEntry, boxNormal)) return;
+        const auto entry =
+            Enter(*collider.shape.geometry, transform.invXform(from), way * reach * transform.getBasis());
+        if (!entry || entry->fraction < 0 || entry->fraction > 1) return;
+        const btScalar fraction = entry->fraction * reach;
+        nearest = {&collider, from + way * fraction, transform.getBasis() * entry->normal, fraction};
     }
 
     const btVector3 from, way;

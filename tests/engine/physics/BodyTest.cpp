@@ -153,6 +153,16 @@ TEST(Ray, FindsTheNearestSolidSurfaceOfTheWantedLayers) {
     EXPECT_NEAR(physics.Raycast({0, 9, 0}, -upAxis, infinity, LayerMask::Only(7))->distance, 9, 0.01f);
     EXPECT_FALSE(physics.Raycast({0, 9, 0}, -upAxis, 3));
     EXPECT_FALSE(physics.Raycast({3, -1, 0}, upAxis));
+
+    // A body of two colliders: a ray beside the upper one goes on to the wide one below.
+    t.Make(R"({"position": [10, 0, 0], "RigidBody": {"isKinematic": true}, "children": {
+        "Top": {"position": [0, 4, 0], "BoxCollider": {}},
+        "Slab": {"position": [0, 1, 0], "BoxCollider": {"size": [6, 1, 6]}}}})");
+    for (const auto& [x, meets] : {std::pair{10.f, 4.5f}, {12.f, 1.5f}}) {
+        const auto hit = physics.Raycast({x, 9, 0}, -upAxis);
+        ASSERT_TRUE(hit) << x;
+        EXPECT_NEAR(hit->distance, 9 - meets, 0.01f) << x;
+    }
 }
 
 }  // namespace
