@@ -111,6 +111,18 @@ void Loading() {
                   game.Run("step 30")["max_ms"].AsDouble());
         });
     }
+
+    // What is streamed in arrives during these seconds, and must not stall the picture.
+    Print("The first seconds of each map, drawn (target: no frame over 33 ms)");
+    for (const std::string& scene : maps) {
+        Apart([&] {
+            Driver game(VeteranIn(scene, folder));
+            game.Run("step 0 draw");  // compiles the shaders
+            const Json drawn = game.Run("step 2.5 draw");
+            Print("  {:8}{:6.1f} ms median, {:.1f} ms at worst", scene, drawn["median_ms"].AsDouble(),
+                  drawn["max_ms"].AsDouble());
+        });
+    }
 }
 
 void Memory() {
