@@ -32,6 +32,13 @@ void FollowPrompts(Play& play, std::span<const Prompt> followed = prompts) {
     }
 }
 
+/// Holds the wheelie until the tutorial's first step is reached, and goes on holding it.
+void LiftTheFirstWheelie(Play& play) {
+    play.Step(1);
+    play.Down("wheelie");
+    ASSERT_TRUE(play.Until([&] { return Flag(play, "TutControl.is1"); }, 3));
+}
+
 TEST(Tutorial, IsFinishedByDoingJustWhatThePromptsSay) {
     const std::vector<std::string> saves[] = {{}, {"SteeringType=0"}, {"IndexMoto=3"}, {"IndexMoto=4"}};
     for (const auto& save : saves) {
@@ -65,9 +72,7 @@ TEST(Tutorial, IsStoredEvenWhenThePlayerLeavesAtOnce) {
 
 TEST(Tutorial, ItsComingFreezeEndsWithTheScene) {
     Play play({.scene = "Free 1"});
-    play.Step(1);
-    play.Down("wheelie");
-    ASSERT_TRUE(play.Until([&] { return Flag(play, "TutControl.is1"); }, 3));
+    ASSERT_NO_FATAL_FAILURE(LiftTheFirstWheelie(play));
     play.Tap("UiManager.ShowPause");
     play.Tap("UiManager.GaraBtn");
     play.Step(2);
@@ -78,9 +83,7 @@ TEST(Tutorial, ItsComingFreezeEndsWithTheScene) {
 
 TEST(Tutorial, IgnoresABrakeOrAStuntBeforeItAsksForOne) {
     Play play({.scene = "Free 1"});
-    play.Step(1);
-    play.Down("wheelie");
-    ASSERT_TRUE(play.Until([&] { return Flag(play, "TutControl.is1"); }, 3));
+    ASSERT_NO_FATAL_FAILURE(LiftTheFirstWheelie(play));
     play.Tap("backward");
     play.Tap("skill1");
     ASSERT_TRUE(play.Until([&] { return IsFrozen(play); }, 1));
