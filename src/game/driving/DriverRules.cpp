@@ -75,9 +75,11 @@ AIVehicleController::Goal AIVehicleController::LocateGoal(const Vec3& point) {
 
     const Vec3 direction = Normalized(offset);
     const Vec3 local = IR || IL ? Vec3{0} : vehicle.DirectionToLocal(direction);
-    FR = local.z > 0 && local.x > 0;
+    // A goal on the car's own axis counts on the right, so that one dead ahead is driven to and one dead behind
+    // is backed towards, rather than leaving the car parked.
+    FR = local.z > 0 && local.x >= 0;
     FL = local.z > 0 && local.x < 0;
-    RR = local.z < 0 && local.x > 0;
+    RR = local.z < 0 && local.x >= 0;
     RL = local.z < 0 && local.x < 0;
     return {direction, Length(offset), std::abs(Cross(direction, vehicle.Forward()).y)};
 }

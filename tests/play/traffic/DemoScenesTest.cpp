@@ -42,6 +42,20 @@ TEST(DemoScenes, TheCarDrivesToEachPlaceThatIsClickedWithControlOnTheMap) {
     EXPECT_TRUE(play.CanReach("setDestination"));
 }
 
+TEST(DemoScenes, TheCarSetsOffFromRestTowardsAPlaceDeadAheadAndThenOneDeadBehind) {
+    Play play({.scene = "DemoPathFinding"});
+    const Object& car = *play.GetWorld().FindNamed("Car");
+    play.Tap("setDestination");
+    play.Do("key Left Ctrl down");
+    for (const Vec3& place : {Vec3{0, 0, 20}, {0, 0, -20}}) {
+        SCOPED_TRACE(Format("to {}, {}", place.x, place.z));
+        ASSERT_LT(std::abs(car.DirectionToLocal(Normalized(place - car.Position())).x), 0.01f);
+        ClickOn(play, place);
+        EXPECT_TRUE(play.Until([&] { return Distance(car.Position(), place) < 6; }, 50));
+        play.Step(3);
+    }
+}
+
 TEST(DemoScenes, TheCarCatchesItsTargetWhichMovesOnTwoSecondsLater) {
     Play play({.scene = "DemoTargetFollow"});
     const Object &car = *play.GetWorld().FindNamed("Car"), &target = *play.GetWorld().FindNamed("Target");
