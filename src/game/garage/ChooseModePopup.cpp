@@ -55,6 +55,10 @@ void ChooseModePopup::ChooseCity() {
 
 void ChooseModePopup::ChooseDirt() {
     if (IsDirtUnlocked()) return Enter("Dirt");
+    OfferDirtUnlock();
+}
+
+void ChooseModePopup::OfferDirtUnlock() {
     PlayClick();
     unlockPrice->SetText(FormatN0(DirtPrice()));
     UnlockPop->SetActive(true);

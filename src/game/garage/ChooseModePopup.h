@@ -19,6 +19,10 @@ public:
     void ChooseCity();
     /// Offers the unlock until the dirt map is unlocked.
     void ChooseDirt();
+    /// Opens the offer to unlock the dirt map, for money or an ad.
+    void OfferDirtUnlock();
+    /// Whether the dirt map was bought. It gates the map on every way to it.
+    bool IsDirtUnlocked() const;
     void Close();
     void BtnBuyUnlock();
     void BtnRWUnlock();
@@ -32,7 +36,6 @@ public:
 private:
     /// Loads the scene, or restarts the ride when it is the present one.
     void Enter(std::string_view scene);
-    bool IsDirtUnlocked() const;
     void UnlockDirt();
 };
 

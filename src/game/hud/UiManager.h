@@ -11,6 +11,7 @@ namespace brakvel {
 
 class AutoHide;
 class Button;
+class ChooseModePopup;
 class Image;
 class MobileButtonHandler;
 class PopupDied;
@@ -56,7 +57,8 @@ public:
     void ShowPopupMap() { PopupMap->SetActive(true); }
     void ClosePopupMap();
     void ChooseCity() { ChooseMap("City"); }
-    void ChooseDirt() { ChooseMap("Dirt"); }
+    /// Loads the dirt map once it is unlocked, and offers the unlock until then.
+    void ChooseDirt();
     void ChooseFree() { ChooseMap("Free"); }
     void ResetBtn();
     void MapBtn();
@@ -104,6 +106,7 @@ public:
     Handle<Text> countFlip;
 
     Handle<Object> PopupPause, PopupMap;
+    Handle<ChooseModePopup> modeChoice;
     Handle<brakvel::PopupSetting> PopupSetting;
     Handle<brakvel::PopupDied> popupDied;
     Handle<PopupRate> popupRate;

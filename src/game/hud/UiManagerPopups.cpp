@@ -1,4 +1,5 @@
 #include "game/ads/AdsManager.h"
+#include "game/garage/ChooseModePopup.h"
 #include "game/hud/PopupDied.h"
 #include "game/hud/TutControl.h"
 #include "game/hud/UiManager.h"
@@ -18,6 +19,7 @@ constexpr std::string_view checkpointScene = "Free 2";
 void UiManager::DescribePopups(Fields& fields) {
     REQUIRED(PopupPause);
     REQUIRED(PopupMap);
+    REQUIRED(modeChoice);
     REQUIRED(PopupSetting);
     REQUIRED(popupDied);
     OPERATION(ShowPause);
@@ -72,6 +74,11 @@ void UiManager::ChooseMap(std::string_view scene) {
     } else {
         GetWorld().scenes.LoadAsync(scene);
     }
+}
+
+void UiManager::ChooseDirt() {
+    if (!modeChoice->IsDirtUnlocked()) return modeChoice->OfferDirtUnlock();
+    ChooseMap("Dirt");
 }
 
 void UiManager::ResetBtn() {

@@ -40,6 +40,42 @@ TEST(ModeChoice, AnAdUnlocksTheDirtMap) {
     EXPECT_TRUE(play.CanReach("modeDirt"));
 }
 
+TEST(ModeChoice, TheMapOfARunOffersTheDirtUnlockUntilItIsBoughtOnAnyWay) {
+    const float price = 5000;
+    Play play({.scene = "Free 1", .preferences = {"Tut=1", Format("Money={:.1f}", price + 7)}});
+    ASSERT_EQ(Money::instance->moneyValues.unlockMapMoney, price);
+    TapAll(play, {"pause", "UiManager.MapBtn", "UiManager.ChooseDirt"});
+    play.Step(1);
+    EXPECT_EQ(play.Scene(), "Free 1") << "the map is not free in a run";
+    EXPECT_TRUE(play.Shows("5,000"));
+    TapAll(play, {"ChooseModePopup.BtnCloseUnlock", "UiManager.ChooseDirt"});
+    play.Step(1);
+    EXPECT_EQ(play.Scene(), "Free 1");
+
+    TapAll(play, {"ChooseModePopup.BtnBuyUnlock"});
+    EXPECT_EQ(play.Pref("Dirt"), Json(1));
+    EXPECT_EQ(Balance(play), 7);
+    TapAll(play, {"UiManager.ChooseDirt"});
+    EXPECT_TRUE(Loads(play, "Dirt"));
+
+    TapAll(play, {"pause", "UiManager.MapBtn", "modes", "modeDirt"});
+    play.Step(1);
+    EXPECT_FALSE(play.CanReach("ChooseModePopup.BtnBuyUnlock")) << "the mode choice of a run knows it too";
+}
+
+TEST(ModeChoice, AnUnlockBoughtInARunOpensTheDirtCardOfTheGarage) {
+    PlaySettings settings = InGarage(0);
+    settings.scene = "Free 1";
+    Play play(settings);
+    TapAll(play, {"pause", "UiManager.MapBtn", "UiManager.ChooseDirt"});
+    WatchAd(play, "unlockWithAd");
+    EXPECT_EQ(play.Pref("Dirt"), Json(1));
+    TapAll(play, {"UiManager.ClosePopupMap", "pause", "UiManager.GaraBtn"});
+    ASSERT_TRUE(Loads(play, "Gara"));
+    TapAll(play, {"ride", "modeDirt"});
+    EXPECT_TRUE(Loads(play, "Dirt"));
+}
+
 TEST(ModeChoice, InARunEveryWayOutLeavesTheRiderRiding) {
     Play play({.scene = "Free 2", .preferences = {"Tut=1"}});
     const Handle<GameManager> firstRun = GameManager::Instance;

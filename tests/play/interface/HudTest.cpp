@@ -107,7 +107,7 @@ TEST(RunEnd, ClosingTheMapAfterACrashGivesAFreshRide) {
 }
 
 TEST(RunEnd, TheMapLoadsAnotherSceneOrRestartsThisOne) {
-    Play play(Ground());
+    Play play(Ground({"Dirt=1"}));
     for (int visit = 0; visit < 2; ++visit) {
         play.Tap("UiManager.ShowPause");
         play.Tap("UiManager.MapBtn");
