@@ -37,7 +37,7 @@ void ChooseModePopup::Describe(Fields& fields) {
 
 void ChooseModePopup::OnEnable() {
     Loading->SetActive(false);
-    dirtLock->SetActive(!IsDirtUnlocked());
+    ShowDirtLocks();
 }
 
 void ChooseModePopup::ChooseFree() {
@@ -103,9 +103,14 @@ void ChooseModePopup::BtnCloseUnlock() {
 
 bool ChooseModePopup::IsDirtUnlocked() const { return Use<Preferences>().Has(dirtKey); }
 
+void ChooseModePopup::ShowDirtLocks() {
+    for (const Handle<Object>& lock : dirtLock)
+        if (lock) lock->SetActive(!IsDirtUnlocked());
+}
+
 void ChooseModePopup::UnlockDirt() {
     Use<Preferences>().SetInt(dirtKey, 1);
-    dirtLock->SetActive(false);
+    ShowDirtLocks();
     UnlockPop->SetActive(false);
 }
 

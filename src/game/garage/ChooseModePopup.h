@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/Component.h"
 
@@ -23,6 +24,8 @@ public:
     void OfferDirtUnlock();
     /// Whether the dirt map was bought. It gates the map on every way to it.
     bool IsDirtUnlocked() const;
+    /// Shows the locks on the dirt map's cards while it is not bought.
+    void ShowDirtLocks();
     void Close();
     void BtnBuyUnlock();
     void BtnRWUnlock();
@@ -30,7 +33,7 @@ public:
 
     Handle<Object> Loading;
     Handle<Object> UnlockPop;
-    Handle<Object> dirtLock;  ///< on the dirt map's card
+    std::vector<Handle<Object>> dirtLock;  ///< on each card of the dirt map
     Handle<Text> unlockPrice;
 
 private:

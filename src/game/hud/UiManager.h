@@ -54,7 +54,7 @@ public:
     void ShowPause();
     void ClosePopupPause();
     void ShowPopupSetting();
-    void ShowPopupMap() { PopupMap->SetActive(true); }
+    void ShowPopupMap();
     void ClosePopupMap();
     void ChooseCity() { ChooseMap("City"); }
     /// Loads the dirt map once it is unlocked, and offers the unlock until then.

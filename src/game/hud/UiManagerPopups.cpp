@@ -60,6 +60,11 @@ void UiManager::ShowPopupSetting() {
     PopupSetting->Open();
 }
 
+void UiManager::ShowPopupMap() {
+    modeChoice->ShowDirtLocks();
+    PopupMap->SetActive(true);
+}
+
 void UiManager::ClosePopupMap() {
     PopupMap->SetActive(false);
     // Reached from the end of a run, the map is the last thing on the screen: closing it must lead somewhere.

@@ -44,7 +44,10 @@ TEST(ModeChoice, TheMapOfARunOffersTheDirtUnlockUntilItIsBoughtOnAnyWay) {
     const float price = 5000;
     Play play({.scene = "Free 1", .preferences = {"Tut=1", Format("Money={:.1f}", price + 7)}});
     ASSERT_EQ(Money::instance->moneyValues.unlockMapMoney, price);
-    TapAll(play, {"pause", "UiManager.MapBtn", "UiManager.ChooseDirt"});
+    TapAll(play, {"pause", "UiManager.MapBtn"});
+    const Object& lock = *play.GetWorld().FindNamed("PopupMap")->FindBelow("Lock");
+    EXPECT_TRUE(lock.IsActive());
+    TapAll(play, {"UiManager.ChooseDirt"});
     play.Step(1);
     EXPECT_EQ(play.Scene(), "Free 1") << "the map is not free in a run";
     EXPECT_TRUE(play.Shows("5,000"));
@@ -55,6 +58,7 @@ TEST(ModeChoice, TheMapOfARunOffersTheDirtUnlockUntilItIsBoughtOnAnyWay) {
     TapAll(play, {"ChooseModePopup.BtnBuyUnlock"});
     EXPECT_EQ(play.Pref("Dirt"), Json(1));
     EXPECT_EQ(Balance(play), 7);
+    EXPECT_FALSE(lock.IsActive());
     TapAll(play, {"UiManager.ChooseDirt"});
     EXPECT_TRUE(Loads(play, "Dirt"));
 
