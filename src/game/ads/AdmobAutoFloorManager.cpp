@@ -24,8 +24,8 @@ void AdmobAutoFloorManager::Init(const Waterfall& interstitials, const Waterfall
     };
     listManualIDFA = sorted(interstitials);
     listManualIDRW = sorted(rewarded);
-    delayTime = stepDelay;
-    delayReload = passDelay;
+    delayTime = TakeDelay("TimeDelayLoad", stepDelay);
+    delayReload = TakeDelay("TimeDelayReload", passDelay);
     InitAdmobSDK();
 }
 
