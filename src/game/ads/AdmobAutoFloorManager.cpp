@@ -24,8 +24,8 @@ void AdmobAutoFloorManager::Init(const Waterfall& interstitials, const Waterfall
     };
     listManualIDFA = sorted(interstitials);
     listManualIDRW = sorted(rewarded);
-    delayTime = stepDelay;
-    delayReload = passDelay;
+    delayTime = TakeDelay("TimeDelayLoad", stepDelay);
+    delayReload = TakeDelay("TimeDelayReload", passDelay);
     InitAdmobSDK();
 }
 
@@ -34,12 +34,10 @@ void AdmobAutoFloorManager::ReInit(bool isForce) {
 }
 
 void AdmobAutoFloorManager::ShowFAAd() {
-    if (interstitialAd.TryShow("Showing interstitial ad.")) FirebaseEvent::LogFAADsCount();
+    interstitialAd.TryShow("Showing interstitial ad.", FirebaseEvent::LogFAADsCount);
 }
 
-void AdmobAutoFloorManager::ShowAdRW() {
-    if (_rewardedAd.TryShow()) FirebaseEvent::LogRwADsCount();
-}
+void AdmobAutoFloorManager::ShowAdRW() { _rewardedAd.TryShow({}, FirebaseEvent::LogRwADsCount); }
 
 void AdmobAutoFloorManager::CallLoadFA() {
     if (const std::string* unit = NextUnit(listManualIDFA, indexInList, [this] { CallLoadFA(); }))

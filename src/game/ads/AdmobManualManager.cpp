@@ -30,7 +30,7 @@ void AdmobManualManager::Init(const std::vector<StructID>& interstitials, const 
                               const std::vector<StructID>& /*banners*/, float stepDelay) {
     listManualIDFA = SortedByFloor(interstitials);
     listManualIDRW = SortedByFloor(rewarded);
-    delayTime = stepDelay;
+    delayTime = TakeDelay("TimeDelayLoad", stepDelay);
     _rewardedAd.revenuePlatform = "";
     InitAdmobSDK();
 }

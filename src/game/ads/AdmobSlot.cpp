@@ -71,19 +71,19 @@ void AdmobSlot::Load(const std::string& unit, std::function<void(bool)> done) {
     manager.Use<MobileAds>().Load(format, unit, {manager, answered});
 }
 
-void AdmobSlot::Show() {
-    AdsControl::Instance->isShowingAds = true;
+void AdmobSlot::Show(std::function<void()> count) {
+    AdsControl::Instance->ShowingFullScreenAd(format, std::move(count));
     ad->Show({manager, [] { AdsControl::Instance->isGetReward = true; }});
 }
 
-bool AdmobSlot::TryShow(std::string_view announcement) {
+bool AdmobSlot::TryShow(std::string_view announcement, std::function<void()> count) {
     if (AdsControl::Instance->isShowingAds) return false;
     if (!CanShowAd()) {
         Log::Error("{}", LinesOf(format).notReady);
         return false;
     }
     if (!announcement.empty()) Log::Info("{}", announcement);
-    Show();
+    Show(std::move(count));
     return true;
 }
 
@@ -97,7 +97,10 @@ void AdmobSlot::RegisterEventHandlers() {
     ad->paid.Listen(manager, [this](const AdValue& value) { ReportRevenue(value); });
     ad->impressionRecorded.Listen(manager, [&lines] { Log::Info("{}", lines.impression); });
     ad->clicked.Listen(manager, [&lines] { Log::Info("{}", lines.clicked); });
-    ad->opened.Listen(manager, [&lines] { Log::Info("{}", lines.opened); });
+    ad->opened.Listen(manager, [this, &lines] {
+        Log::Info("{}", lines.opened);
+        AdsControl::Instance->FullScreenAdDisplayed(format);
+    });
     ad->closed.Listen(manager, [this, &lines] {
         Log::Info("{}", lines.closed);
         End(true);
@@ -117,7 +120,7 @@ void AdmobSlot::ReportRevenue(const AdValue& value) const {
 
 void AdmobSlot::End(bool closed) {
     onEnded(closed);
-    AdsControl::Instance->EndFullScreenAd(format);
+    AdsControl::Instance->EndFullScreenAd(format, closed);
 }
 
 }  // namespace brakvel

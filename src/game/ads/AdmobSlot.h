@@ -21,9 +21,10 @@ public:
     /// In place of the ad that is held.
     void Load(const std::string& unit, std::function<void(bool loaded)> done = {});
     bool CanShowAd() const { return ad && ad->CanShowAd(); }
-    void Show();
+    /// The facade sends `count` once the ad is on screen.
+    void Show(std::function<void()> count = {});
     /// Shows it unless an ad is on screen or this one is not ready, which is logged. Says whether it did.
-    bool TryShow(std::string_view announcement = {});
+    bool TryShow(std::string_view announcement = {}, std::function<void()> count = {});
     void Destroy();
 
     friend Json WriteValue(const AdmobSlot& slot) { return slot.ad != nullptr; }

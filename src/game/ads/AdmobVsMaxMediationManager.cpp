@@ -224,10 +224,8 @@ Routine AdmobVsMaxMediationManager::Reload(AdmobSlot* slot, std::function<void()
 void AdmobVsMaxMediationManager::ShowForceAds() {
     if (Facade().isShowingAds) return;
     isShowingFALikeRW = false;
-    if (const std::optional<Offer> interstitial = BestInterstitial()) {
-        ShowInterstitialOffer(*interstitial);
-        FirebaseEvent::LogFAADsCount();
-    }
+    if (const std::optional<Offer> interstitial = BestInterstitial())
+        ShowInterstitialOffer(*interstitial, FirebaseEvent::LogFAADsCount);
 }
 
 void AdmobVsMaxMediationManager::ShowRewarded() {
@@ -235,13 +233,11 @@ void AdmobVsMaxMediationManager::ShowRewarded() {
     const std::optional<Offer> interstitial = BestInterstitial();
     if (rewarded && (!interstitial || rewarded->value > interstitial->value)) {
         countDestroyRWLessFA = 0;
-        ShowRewardedOffer(*rewarded);
-        FirebaseEvent::LogRwADsCount();
+        ShowRewardedOffer(*rewarded, FirebaseEvent::LogRwADsCount);
     } else if (interstitial) {
         if (rewarded) RefreshCheapRewardedAds(*rewarded, *interstitial);
         isShowingFALikeRW = true;
-        ShowInterstitialOffer(*interstitial);
-        FirebaseEvent::LogRwFAADsCount();
+        ShowInterstitialOffer(*interstitial, FirebaseEvent::LogRwFAADsCount);
     }
 }
 
@@ -273,18 +269,18 @@ auto AdmobVsMaxMediationManager::Better(bool isMaxReady, double maxValue, bool i
     return best;
 }
 
-void AdmobVsMaxMediationManager::ShowInterstitialOffer(const Offer& offer) {
+void AdmobVsMaxMediationManager::ShowInterstitialOffer(const Offer& offer, std::function<void()> count) {
     if (offer.fromMax)
-        ShowMaxInterstitial();
+        ShowMaxInterstitial(std::move(count));
     else
-        interstitialAd.Show();
+        interstitialAd.Show(std::move(count));
 }
 
-void AdmobVsMaxMediationManager::ShowRewardedOffer(const Offer& offer) {
+void AdmobVsMaxMediationManager::ShowRewardedOffer(const Offer& offer, std::function<void()> count) {
     if (offer.fromMax)
-        ShowMaxRewarded();
+        ShowMaxRewarded(std::move(count));
     else
-        _rewardedAd.Show();
+        _rewardedAd.Show(std::move(count));
 }
 
 }  // namespace brakvel

@@ -84,8 +84,9 @@ private:
     std::optional<Offer> BestInterstitial() const;
     std::optional<Offer> BestRewarded() const;
     static std::optional<Offer> Better(bool isMaxReady, double maxValue, bool isAdmobReady, double admobFloor);
-    void ShowInterstitialOffer(const Offer& offer);
-    void ShowRewardedOffer(const Offer& offer);
+    // The facade sends `count` once the ad is on screen.
+    void ShowInterstitialOffer(const Offer& offer, std::function<void()> count);
+    void ShowRewardedOffer(const Offer& offer, std::function<void()> count);
     void RefreshCheapRewardedAds(const Offer& rewarded, const Offer& interstitial);
 
     std::string idOpenAdAdmob;

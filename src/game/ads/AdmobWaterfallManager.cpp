@@ -1,5 +1,6 @@
 #include "game/ads/AdmobWaterfallManager.h"
 
+#include "engine/core/Log.h"
 #include "game/ads/AdsControl.h"
 
 namespace brakvel {
@@ -32,6 +33,14 @@ void AdmobWaterfallManager::InitAdmobSDK() {
         AdsControl::Instance->LoadAdmobBannerIfChosen();
     };
     Use<MobileAds>().Initialize({*this, started});
+}
+
+float AdmobWaterfallManager::TakeDelay(std::string_view key, float wanted) {
+    if (wanted >= shortestDelay) return wanted;
+    const auto [last, isFirst] = faultyDelays.try_emplace(std::string(key), wanted);
+    if (isFirst || std::exchange(last->second, wanted) != wanted)
+        Log::Warning("{} {} is too short: the AdMob waterfall waits {} s", key, wanted, shortestDelay);
+    return shortestDelay;
 }
 
 void AdmobWaterfallManager::LoadInterstitialAdAdmob(const std::string& unit) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <string_view>
+
 #include "engine/scene/Component.h"
 #include "game/ads/AdmobSlot.h"
 
@@ -9,6 +12,10 @@ namespace brakvel {
 /// unit, and a loaded ad sends the walk back to the top for when it has been shown.
 class AdmobWaterfallManager : public Component {
 public:
+    /// Game seconds that a waterfall waits at least between two requests, whatever the record says: without it, units
+    /// that do not fill would be asked hundreds of times a minute.
+    static constexpr float shortestDelay = 1;
+
     void Describe(Fields& fields) override;
     void OnCreate() override;
 
@@ -18,6 +25,9 @@ protected:
     virtual void CallLoadRW() = 0;
 
     void InitAdmobSDK();
+    /// `wanted`, unless it is shorter than `shortestDelay` or no number. A faulty value is logged when it first comes,
+    /// not at each restart that brings it again.
+    float TakeDelay(std::string_view key, float wanted);
     virtual bool AcceptsStart(bool hasStatus) const = 0;
     void LoadInterstitialAdAdmob(const std::string& unit);
     void LoadRewardedAd(const std::string& unit);
@@ -33,6 +43,8 @@ protected:
 
 private:
     void Load(AdmobSlot& slot, const std::string& unit, int& position, std::function<void()> nextStep);
+
+    std::map<std::string, float, std::less<>> faultyDelays;  ///< the last faulty value logged for each key
 };
 
 }  // namespace brakvel

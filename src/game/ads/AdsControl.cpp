@@ -164,9 +164,9 @@ void AdsControl::ShowFAAds() {
     if (dataAdsMediationConfig) ShowFAAds({});
 }
 
-void AdsControl::ShowFAAds(Callback<> action) {
+void AdsControl::ShowFAAds(Callback<bool> action) {
     faAction = std::move(action);
-    if (!dataAdsMediationConfig) return CallActionFA();
+    if (!dataAdsMediationConfig) return CallActionFA(false);
     if (!CheckFA()) return;
     SetActiveBlockShowFAAds(true);
     if (IsMode(sideBySide))
@@ -177,16 +177,19 @@ void AdsControl::ShowFAAds(Callback<> action) {
         maxMediation->ShowForceAds();
 }
 
-void AdsControl::ShowReward(Callback<> action) {
+void AdsControl::ShowReward(Callback<> action, Callback<bool> shown) {
     rwAction = std::move(action);
-    if (!CheckRW()) return;
-    SetActiveBlockShowFAAds(true);
-    if (IsMode(sideBySide))
-        admobVsMaxMediationManager->ShowRewarded();
-    else if (admobAutoFloorManager->GetRW())
-        admobAutoFloorManager->ShowAdRW();
-    else
-        maxMediation->ShowRewarded();
+    rwShown = std::move(shown);
+    if (CheckRW()) {
+        SetActiveBlockShowFAAds(true);
+        if (IsMode(sideBySide))
+            admobVsMaxMediationManager->ShowRewarded();
+        else if (admobAutoFloorManager->GetRW())
+            admobAutoFloorManager->ShowAdRW();
+        else
+            maxMediation->ShowRewarded();
+    }
+    std::exchange(rwShown, {})(false);  // still here: no manager has shown an ad for it
 }
 
 void AdsControl::ShowOpenAds() {
@@ -226,11 +229,27 @@ void AdsControl::HiddenBanner() {
         admobBanner->HiddenAdmobBanner();
 }
 
+void AdsControl::ShowingFullScreenAd(AdFormat format, std::function<void()> count) {
+    isShowingAds = true;
+    showing[format] = {.count = std::move(count), .shown = std::exchange(rwShown, {})};
+}
+
+// A show is reported only now, for a network may yet fail to draw the ad.
+void AdsControl::FullScreenAdDisplayed(AdFormat format) {
+    Showing& ad = showing[format];
+    if (std::exchange(ad.isDisplayed, true)) return;
+    if (const auto count = std::exchange(ad.count, {})) count();
+    std::exchange(ad.shown, {})(true);
+}
+
 // An app-open ad lowers the overlay too: a request that it made a manager decline has left the overlay up.
-void AdsControl::EndFullScreenAd(AdFormat format) {
+void AdsControl::EndFullScreenAd(AdFormat format, bool closed) {
+    if (closed) FullScreenAdDisplayed(format);  // a network that tells no opening has shown it all the same
+    const Showing ended = std::exchange(showing[format], {});
+    if (!ended.isDisplayed) ended.shown(false);
     isShowingAds = false;
     SetActiveBlockShowFAAds(false);
-    if (format == AdFormat::interstitial) CallActionFA();
+    if (format == AdFormat::interstitial) CallActionFA(ended.isDisplayed);
 }
 
 void AdsControl::LoadAdmobBannerIfChosen() {

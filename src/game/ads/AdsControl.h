@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -43,22 +45,28 @@ public:
     bool CheckFA() const;
     bool CheckRW() const;
     void ShowFAAds();
-    /// `action` runs when the next interstitial ends, or at once without a record.
-    void ShowFAAds(Callback<> action);
-    /// `action` runs once if the reward is earned.
-    void ShowReward(Callback<> action = {});
+    /// `action` runs when the next interstitial ends, told whether it came on screen; without a record, at once.
+    void ShowFAAds(Callback<bool> action);
+    /// `action` runs once if the reward is earned. `shown` is told whether the ad, or the interstitial that stands in
+    /// for it, came on screen: false when it failed to show, or when nothing could be shown.
+    void ShowReward(Callback<> action = {}, Callback<bool> shown = {});
     void ShowOpenAds();
     void ShowBanner();
     /// Shows the banner as soon as there is one.
     void ShowBannerFirstGame();
     void HiddenBanner();
 
-    /// The managers' call when a full-screen ad has closed or failed to show.
-    void EndFullScreenAd(AdFormat format);
+    /// The managers' call as they show a full-screen ad. `count`, the show's analytics event, goes out once the ad is
+    /// on screen, and not at all when it fails to show.
+    void ShowingFullScreenAd(AdFormat format, std::function<void()> count = {});
+    /// The managers' call when that ad has come on screen.
+    void FullScreenAdDisplayed(AdFormat format);
+    /// The managers' call when a full-screen ad has closed (`closed`) or failed to show.
+    void EndFullScreenAd(AdFormat format, bool closed);
     /// The managers' call when AdMob is up.
     void LoadAdmobBannerIfChosen();
     void SetActiveBlockShowFAAds(bool active) { objBlockShowAds->SetActive(active); }
-    void CallActionFA() { std::exchange(faAction, {})(); }
+    void CallActionFA(bool shown) { std::exchange(faAction, {})(shown); }
 
     /// The app-open ad has loaded or failed, or none will come.
     bool& IsLoadOpenAdsDone() { return isLoadOpenAdsDone; }
@@ -72,6 +80,13 @@ public:
     bool isCanShowBanner = false;
 
 private:
+    /// A full-screen ad from its show to its end.
+    struct Showing {
+        std::function<void()> count;  ///< not sent yet
+        Callback<bool> shown;         ///< of the rewarded request that it serves
+        bool isDisplayed = false;
+    };
+
     /// Says whether the text was free of faults.
     bool TakeRecord(const std::string& text);
     void StartManagers();
@@ -94,8 +109,10 @@ private:
     bool isLoadOpenAdsDone = false;
     int banner_collab = 0;
     int banner_type = 0;
-    Callback<> faAction;
+    Callback<bool> faAction;
     Callback<> rwAction;
+    Callback<bool> rwShown;  ///< from a rewarded request until a manager shows an ad for it
+    std::map<AdFormat, Showing> showing;
 };
 
 }  // namespace brakvel

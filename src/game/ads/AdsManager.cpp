@@ -66,8 +66,8 @@ void AdsManager::ShowForceAds(AdsPos adPos) {
     if (!isDoneTut || !AllowsInterstitial(adPos)) return;
     if (!adsControl->CheckFA()) return Report(adType::fa, adPos, false);
 
-    const auto afterShow = [this, adPos] {
-        Report(adType::fa, adPos, true);
+    const auto afterShow = [this, adPos](bool shown) {
+        Report(adType::fa, adPos, shown);
         ++countFA;
     };
     BlockThen([this, afterShow] {
@@ -78,10 +78,14 @@ void AdsManager::ShowForceAds(AdsPos adPos) {
 
 void AdsManager::ShowRewaredAds(Callback<> ac, AdsPos adpos) {
     if (!adsControl->CheckRW()) return ReportMissingReward(adpos);
-    BlockThen([this, ac, adpos] {
-        if (!adsControl->CheckRW()) return ReportMissingReward(adpos);
-        adsControl->ShowReward(ac);
+    // An ad that fails to show is as missing as one that never loaded.
+    const auto told = [this, adpos](bool shown) {
+        if (!shown) return ReportMissingReward(adpos);
         Report(adType::rw, adpos, true);
+    };
+    BlockThen([this, ac, adpos, told] {
+        if (!adsControl->CheckRW()) return ReportMissingReward(adpos);
+        adsControl->ShowReward(ac, {*this, told});
     });
 }
 

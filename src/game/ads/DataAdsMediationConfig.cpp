@@ -3,25 +3,35 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/core/Format.h"
+#include "engine/core/Json.h"
 #include "engine/scene/Fields.h"
 
 namespace brakvel {
 
 namespace {
 
-/// Just past the next mention of the key's name, in whatever case; the text's size when there is none.
-size_t EndOfKeyName(std::string_view text) {
-    constexpr std::string_view name = "maxsdkkey";
+constexpr std::string_view hiddenValue = "***";
+
+/// As the record reader matches a member to `MaxSDKKey`: in any case, once its escapes are read.
+bool IsSdkKeyName(std::string_view name) {
+    constexpr std::string_view keyName = "MaxSDKKey";
     const auto lower = [](unsigned char letter) { return std::tolower(letter); };
-    return std::ranges::search(text, name, {}, lower).end() - text.begin();
+    return std::ranges::equal(name, keyName, {}, lower, lower);
 }
 
-/// Of the value that the text begins with: up to its closing quote, or else up to the next member.
-size_t LengthOfValue(std::string_view text) {
-    if (!text.starts_with('"')) return std::min(text.find_first_of(",}"), text.size());
-    size_t end = 1;
-    while (end < text.size() && text[end] != '"') end += text[end] == '\\' ? 2 : 1;
-    return std::min(end + 1, text.size());
+/// At any depth, so that a key is hidden wherever a record may carry one.
+Json WithSdkKeyHidden(const Json& value) {
+    if (value.IsList()) {
+        std::vector<Json> items;
+        for (const Json& item : value.Items()) items.push_back(WithSdkKeyHidden(item));
+        return Json::List(std::move(items));
+    }
+    if (!value.IsRecord()) return value;
+    std::vector<Json::Member> members;
+    for (const auto& [name, member] : value.Members())
+        members.emplace_back(name, IsSdkKeyName(name) ? Json(hiddenValue) : WithSdkKeyHidden(member));
+    return Json::Record(std::move(members));
 }
 
 }  // namespace
@@ -64,14 +74,11 @@ void DataAdsMediationConfig::Describe(Fields& fields) {
 }
 
 std::string WithSdkKeyMasked(std::string_view text) {
-    std::string masked;
-    while (true) {
-        const size_t endOfName = EndOfKeyName(text);
-        const size_t value = endOfName == text.size() ? text.npos : text.find_first_not_of(" \t\r\n:", endOfName + 1);
-        masked += text.substr(0, value);
-        if (value == text.npos) return masked;
-        masked += "\"***\"";
-        text.remove_prefix(value + LengthOfValue(text.substr(value)));
+    if (text.empty()) return "";
+    try {
+        return WithSdkKeyHidden(Json::Parse(text, "my_mediation")).Dump();
+    } catch (const ContentError&) {
+        return Format("(a faulty record of {} bytes)", text.size());  // no telling which part of it is a key
     }
 }
 

@@ -52,7 +52,8 @@ struct DataAdsMediationConfig {
     StructID BenchmarkFA, BenchmarkRW;  ///< tried first after an AdMob ad was shown
 };
 
-/// The text of a record, sound or not, with the value of `MaxSDKKey` hidden: fit for the log.
+/// The text of a record for the log: read as the record reader reads it, with the value of every member that it
+/// would take for `MaxSDKKey` hidden, however the name is spelt. A text that is no JSON shows only its size.
 std::string WithSdkKeyMasked(std::string_view text);
 
 }  // namespace brakvel

@@ -37,19 +37,19 @@ void MaxManager::StartMax() {
     Max().InitializeSdk();
 }
 
-void MaxManager::ShowMaxInterstitial() {
-    AdsControl::Instance->isShowingAds = true;
+void MaxManager::ShowMaxInterstitial(std::function<void()> count) {
+    AdsControl::Instance->ShowingFullScreenAd(AdFormat::interstitial, std::move(count));
     Max().ShowInterstitial(idFAMax);
 }
 
-void MaxManager::ShowMaxRewarded() {
-    AdsControl::Instance->isShowingAds = true;
+void MaxManager::ShowMaxRewarded(std::function<void()> count) {
+    AdsControl::Instance->ShowingFullScreenAd(AdFormat::rewarded, std::move(count));
     Max().ShowRewardedAd(idRWMax);
 }
 
 void MaxManager::ShowMaxAppOpenIfReady() {
     if (!Max().IsAppOpenAdReady(idOpenAds)) return;
-    AdsControl::Instance->isShowingAds = true;
+    AdsControl::Instance->ShowingFullScreenAd(AdFormat::appOpen);
     Max().ShowAppOpenAd(idOpenAds);
 }
 
@@ -80,9 +80,10 @@ void MaxManager::SubscribeToAppOpenAds(MaxAdEvents& events) {
     });
     events.displayFailed.Listen(*this, [this](const MaxError&) {
         OnAppOpenDisplayFailed();
-        EndShow(AdFormat::appOpen);
+        EndShow(AdFormat::appOpen, false);
     });
-    events.hidden.Listen(*this, [this] { EndShow(AdFormat::appOpen); });
+    events.displayed.Listen(*this, [] { AdsControl::Instance->FullScreenAdDisplayed(AdFormat::appOpen); });
+    events.hidden.Listen(*this, [this] { EndShow(AdFormat::appOpen, true); });
 }
 
 void MaxManager::SubscribeToInterstitials(MaxAdEvents& events) {
@@ -96,12 +97,13 @@ void MaxManager::SubscribeToInterstitials(MaxAdEvents& events) {
     });
     events.displayFailed.Listen(*this, [this](const MaxError& error) {
         Log::Info("Interstitial failed to display with error code: {}", error.code);
-        EndShow(AdFormat::interstitial);
+        EndShow(AdFormat::interstitial, false);
     });
+    events.displayed.Listen(*this, [] { AdsControl::Instance->FullScreenAdDisplayed(AdFormat::interstitial); });
     events.hidden.Listen(*this, [this] {
         Log::Info("Interstitial dismissed");
         OnInterstitialClosed();
-        EndShow(AdFormat::interstitial);
+        EndShow(AdFormat::interstitial, true);
     });
 }
 
@@ -117,14 +119,17 @@ void MaxManager::SubscribeToRewardedAds(MaxAdEvents& events) {
     });
     events.displayFailed.Listen(*this, [this](const MaxError& error) {
         Log::Info("Rewarded ad failed to display with error code: {}", error.code);
-        EndShow(AdFormat::rewarded);
+        EndShow(AdFormat::rewarded, false);
     });
-    events.displayed.Listen(*this, [] { Log::Info("Rewarded ad displayed"); });
+    events.displayed.Listen(*this, [] {
+        Log::Info("Rewarded ad displayed");
+        AdsControl::Instance->FullScreenAdDisplayed(AdFormat::rewarded);
+    });
     events.clicked.Listen(*this, [] { Log::Info("Rewarded ad clicked"); });
     events.receivedReward.Listen(*this, [] { AdsControl::Instance->isGetReward = true; });
     events.hidden.Listen(*this, [this] {
         Log::Info("Rewarded ad dismissed");
-        EndShow(AdFormat::rewarded);
+        EndShow(AdFormat::rewarded, true);
     });
 }
 
@@ -148,11 +153,11 @@ void MaxManager::CreateBanner() {
     AdsControl::Instance->isCanShowBanner = true;
 }
 
-void MaxManager::EndShow(AdFormat format) {
+void MaxManager::EndShow(AdFormat format, bool closed) {
     if (format == AdFormat::appOpen) LoadOpenAds();
     if (format == AdFormat::interstitial) LoadInterstitial();
     if (format == AdFormat::rewarded) LoadRewardedAd();
-    AdsControl::Instance->EndFullScreenAd(format);
+    AdsControl::Instance->EndFullScreenAd(format, closed);
 }
 
 }  // namespace brakvel

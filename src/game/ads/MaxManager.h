@@ -33,9 +33,9 @@ protected:
     bool IsMaxStartingOrUp() const { return initingMax || InitSuccessMax; }
     bool IsMaxInterstitialReady() const { return initMax && Max().IsInterstitialReady(idFAMax); }
     bool IsMaxRewardedReady() const { return Max().IsRewardedAdReady(idRWMax); }
-    // These three also mark the facade as showing an ad.
-    void ShowMaxInterstitial();
-    void ShowMaxRewarded();
+    // These three also tell the facade, which sends `count` once the ad is on screen.
+    void ShowMaxInterstitial(std::function<void()> count = {});
+    void ShowMaxRewarded(std::function<void()> count = {});
     void ShowMaxAppOpenIfReady();
     void RetryOpenAds();
     MaxSdk& Max() const { return Use<MaxSdk>(); }
@@ -66,8 +66,8 @@ private:
     void InitializeInterstitialAds() { LoadInterstitial(); }
     void InitializeRewardedAds() { LoadRewardedAd(); }
     void CreateBanner();
-    /// Loads the next ad of the format, and tells the facade.
-    void EndShow(AdFormat format);
+    /// Loads the next ad of the format, and tells the facade whether this one closed or failed to show.
+    void EndShow(AdFormat format, bool closed);
 
     std::string maxAdapterForAdjust = maxPlatform;
     Backoff openAdsRetryAttempt;  ///< never reset

@@ -27,14 +27,12 @@ bool MaxMediation::ReInit(bool isForce) {
 
 void MaxMediation::ShowForceAds() {
     if (AdsControl::Instance->isShowingAds || !IsMaxInterstitialReady()) return;
-    ShowMaxInterstitial();
-    FirebaseEvent::LogFAADsCount();
+    ShowMaxInterstitial(FirebaseEvent::LogFAADsCount);
 }
 
 void MaxMediation::ShowRewarded() {
     if (!CheckRewardReady()) return;
-    ShowMaxRewarded();
-    FirebaseEvent::LogRwADsCount();
+    ShowMaxRewarded(FirebaseEvent::LogRwADsCount);
 }
 
 void MaxMediation::ShowRewardedAd() {

@@ -45,6 +45,41 @@ TEST_P(BothModes, AnAdThatFailsToShowPaysNothingAndFreesTheScreen) {
     }
 }
 
+// Each way to a full-screen ad, from each network: only an ad that came on screen is reported as shown and counted.
+TEST_P(BothModes, AnAdThatFailsToShowIsReportedAsMissedAndIsNotCounted) {
+    const struct {
+        const char* way;
+        const char* settings;
+        bool isRewarded;
+        const char* count;
+    } ways[] = {{"AdMob interstitial", "{}", false, "show_FA_ads"},
+                {"MAX interstitial", onlyMaxFills, false, "show_FA_ads"},
+                {"AdMob rewarded", "{}", true, "show_rw_ads"},
+                {"MAX rewarded", onlyMaxFills, true, "show_rw_ads"},
+                {"interstitial for a reward", R"({"ads": {"units": {"maxRw": {"fill": false}}}})", true,
+                 GetParam() == 0 ? "show_rwfa_ads" : "show_rw_ads"}};
+    for (const auto& way : ways) {
+        for (const bool shows : {true, false}) {
+            SCOPED_TRACE(Format("{}, shows {}", way.way, shows));
+            AdsWorld ads(GetParam(), way.settings);
+            ads.Change(Format(R"({{"ads": {{"shows": {}}}}})", shows));
+            way.isRewarded ? ads.AskForReward() : ads.Policy().ShowForceAds(AdsPos::btnReset);
+            shows ? ads.SitThroughAd() : ads.Run(2);
+
+            ASSERT_EQ(ads.Events("ads_status").size(), 1u);
+            EXPECT_EQ(ads.Events("ads_status")[0]["ads_stat"], shows ? "True" : "False");
+            EXPECT_EQ(ads.Events(way.count).size(), shows ? 1u : 0u);
+            EXPECT_EQ(ads.Events("show_FA_ads").size() + ads.Events("show_rw_ads").size() +
+                          ads.Events("show_rwfa_ads").size(),
+                      shows ? 1u : 0u);
+            EXPECT_EQ(ads.CanReach("closeNoAd"), way.isRewarded && !shows);
+            EXPECT_EQ(ads.rewards, way.isRewarded && shows ? 1 : 0);
+            EXPECT_EQ(ads.Policy().countFA, way.isRewarded ? 0 : 1);
+            EXPECT_FALSE(ads.IsBlocked());
+        }
+    }
+}
+
 TEST_P(BothModes, AnAdThatIsGoneAfterTheWaitLeavesNoOverlay) {
     AdsWorld ads(GetParam());
     ads.Policy().ShowForceAds(AdsPos::btnReset);

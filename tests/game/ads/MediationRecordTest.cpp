@@ -43,13 +43,34 @@ TEST(MediationRecord, KeepsItsKeyOutOfTheLogAndTheEventsButNotOutOfTheSave) {
     EXPECT_EQ(ads.log.Count(R"(init xong adscontrol {"MaxSDKKey":"***","IdFA":"maxFa")"), 1);
     EXPECT_THAT(ads.Read("events.jsonl"), testing::Not(testing::HasSubstr("secret-key")));
     EXPECT_THAT(ads.world.Use<Preferences>().GetString("data_adsconfig_default"), testing::HasSubstr("secret-key"));
+}
 
-    const std::pair<const char*, const char*> texts[] = {
-        {R"({"maxsdkkey" : "a\"b", "IdFA": "x"})", R"({"maxsdkkey" : "***", "IdFA": "x"})"},
-        {R"({"MaxSDKKey": "cut sho)", R"({"MaxSDKKey": "***")"},
-        {R"({MaxSDKKey:bare,"MaxSDKKey":"again"})", R"({MaxSDKKey:"***","MaxSDKKey":"***"})"},
-        {R"({"MaxSDKKey)", R"({"MaxSDKKey)"}};
-    for (const auto& [text, masked] : texts) EXPECT_EQ(WithSdkKeyMasked(text), masked);
+// The reader takes the name in any case and with any of its letters escaped; the key is hidden however it is spelt.
+TEST(MediationRecord, HidesItsKeyHoweverItsNameIsSpelt) {
+    const struct {
+        const char* record;
+        bool isSound;
+    } cases[] = {
+        {R"({"maxsdkkey": "secret-key"})", true},
+        {R"({"MAXSDKKEY" : "secret-key", "IdFA": "a"})", true},
+        {R"({"MaxSDK\u004bey": "secret-key"})", true},
+        {R"({"\u006D\u0061\u0078\u0053\u0044\u004B\u004B\u0065\u0079": "secret\u002dkey"})", true},
+        {R"({"IdFA": "a", "MaxSDKKey": "secret-key-1", "maxSdk\u004Bey": "secret-key-2"})", true},
+        {R"({"MaxSDK\u004bey": "secret-key", "IdFA": )", false},
+        {R"({"MaxSDK\u004bey": "secret-key", "IdFA": "\q"})", false},
+    };
+    for (const auto& [record, isSound] : cases) {
+        SCOPED_TRACE(record);
+        const auto parsed = TryParseRecord<DataAdsMediationConfig>(record);
+        ASSERT_EQ(parsed && parsed->MaxSDKKey.starts_with("secret-key"), isSound);
+
+        ServicesWorld s(Format(R"({{"remote": {{"my_mediation": {}}}}})", Json(record).Dump()));
+        s.Run(1);
+        EXPECT_EQ(s.log.Count("secret"), 0);
+        EXPECT_EQ(s.log.Count(R"(":"***")"), isSound ? 2 : 0);  // the text as it came, and once it was taken
+        EXPECT_EQ(s.log.Count("My_mediation (a faulty record of"), isSound ? 0 : 1);
+        EXPECT_THAT(s.Read("events.jsonl"), testing::Not(testing::HasSubstr("secret")));
+    }
 }
 
 TEST(Floors, TheLowestThatReachesTheTargetIsChosenUnlessTheBenchmarkDoes) {

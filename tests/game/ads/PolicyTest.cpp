@@ -89,7 +89,7 @@ TEST(Facade, OtherModesAndADroppedRecordServeNothing) {
         AdsWorld ads(mode, R"({"remote": {"isShowOA": 1}})");
         if (mode == 0) ads.Facade().ReInitAllData("{");
         int actions = 0;
-        ads.Facade().ShowFAAds({ads.Policy(), [&] { ++actions; }});
+        ads.Facade().ShowFAAds({ads.Policy(), [&](bool shown) { actions += shown ? 100 : 1; }});
         ads.Policy().ShowOpenAds();
         ads.Policy().ShowBanner();
         ads.AskForReward();

@@ -1,5 +1,6 @@
 #include "AdsWorld.h"
 #include "game/ads/AdmobManualManager.h"
+#include "game/launch/RemoteConfigController.h"
 
 namespace brakvel {
 
@@ -8,6 +9,31 @@ TEST(Waterfall, WalksFromTheHighestFloorDownRestsAndStartsOver) {
     const auto failures = [&] { return ads.log.Count("interstitial ad failed to load an ad with error : "); };
     EXPECT_THAT(ads.GapsBetween(failures, 42), ElementsAre(3, 3, 3, 3, 23, 3));
     EXPECT_THAT(ads.Requested("admob", "interstitial"), ElementsAre("50", "30", "10", "hi", "me", "50", "30"));
+}
+
+// Units that do not fill would otherwise be asked for in every frame.
+TEST(Waterfall, WaitsASecondAtLeastWhateverTheRecordSaysAndSaysSoOnce) {
+    const char* faultyDelays[] = {R"({"TimeDelayLoad": null, "TimeDelayReload": null})",
+                                  R"({"TimeDelayLoad": 0, "TimeDelayReload": 0})",
+                                  R"({"TimeDelayLoad": -3, "TimeDelayReload": -0.5})"};
+    for (const char* delays : faultyDelays) {
+        SCOPED_TRACE(delays);
+        AdsWorld ads(
+            1,
+            Format(R"({{"remote": {{"my_mediation": {}}}, "ads": {{"fill": false, "latency": 0, "startLatency": 2}}}})",
+                   delays));
+        const auto failures = [&] { return ads.log.Count("interstitial ad failed to load an ad with error : "); };
+        EXPECT_THAT(ads.GapsBetween(failures, 12), ElementsAre(1, 1, 1, 1, 2, 1, 1, 1, 1));
+        ads.Facade().ReInitAllData(RemoteConfigController::instance->My_mediation());
+        ads.Run(1);
+        EXPECT_EQ(ads.log.Count("is too short: the AdMob waterfall waits 1 s"), 2);  // one for each delay
+    }
+
+    AdsWorld ads(2, R"({"ads": {"fill": false, "latency": 0}})");
+    auto& manual = ads.world.CreateObject("Manual").Add<AdmobManualManager>();
+    manual.Init({{"10", 10}, {"50", 50}}, {}, {}, 0);
+    const auto failures = [&] { return ads.log.Count("interstitial ad failed to load an ad with error : "); };
+    EXPECT_THAT(ads.GapsBetween(failures, 5.5f), ElementsAre(1, 1, 1, 1, 1));
 }
 
 TEST(Waterfall, MaxFillsTheGapAndAShowSendsTheWalkBackToTheTop) {

@@ -61,14 +61,21 @@ TEST_P(AdButtons, EachRewardedOnePaysExactlyOnceAndOnlyForAWholeAd) {
     }
 }
 
-TEST_P(AdButtons, WithNoFillOrNoNetworkThePlayerIsToldAndPlaysOn) {
-    for (const bool online : {true, false}) {
-        Play play(Returning("Gara", Services(Format(R"({{"online": {}, "ads": {{"fill": {}}}}})", online, !online))));
+TEST_P(AdButtons, WithNoFillNoNetworkOrAnAdThatFailsToShowThePlayerIsToldAndPlaysOn) {
+    const struct {
+        bool online, fill, shows;
+    } networks[] = {{true, false, true}, {false, true, true}, {true, true, false}};
+    for (const auto& [online, fill, shows] : networks) {
+        SCOPED_TRACE(Format("online {}, fill {}, shows {}", online, fill, shows));
+        Play play(Returning(
+            "Gara", Services(Format(R"({{"online": {}, "ads": {{"fill": {}, "shows": {}}}}})", online, fill, shows))));
         play.Step(2);
         play.Tap("addMoney");
-        EXPECT_TRUE(play.Shows("no ad available"));
+        EXPECT_TRUE(play.Until([&] { return play.Shows("no ad available"); }, 2));
         EXPECT_THAT(EventsNamed(play, "ads_status"), testing::ElementsAre(Status("rwAddMoney", "rw", false, online)));
+        EXPECT_THAT(EventsNamed(play, "show_rw_ads"), testing::IsEmpty());
         play.TapWhenReady("closeNoAd");
+        EXPECT_EQ(play.Pref("Money"), 100);
 
         play.SetServices(Services());
         play.Step(10);
