@@ -44,7 +44,13 @@ void Bike::Describe(Fields& fields) {
 
 Asset<BikeData> BikeData::Load(const Json& data, Resources& resources) {
     auto catalogue = std::make_shared<BikeData>(ReadAs<BikeData>(data, resources));
-    for (int position = 0; Bike & bike : catalogue->BikeList) bike.assetPosition = position++;
+    std::set<std::string_view> names;
+    for (int position = 0; Bike & bike : catalogue->BikeList) {
+        // The save keeps a purchase by its bike's name.
+        if (bike.Name.empty() || !names.insert(bike.Name).second)
+            data["BikeList"][static_cast<size_t>(position)].Fail("each bike needs a name of its own");
+        bike.assetPosition = position++;
+    }
     return catalogue;
 }
 

@@ -98,10 +98,11 @@ void GaraManager::OnStart() {
     if (const auto remote = ListDataBike::Parse(RemoteConfigController::instance->dataBike))
         SyncAndSortBikeList(data->BikeList, remote->BikeList);
     maxIndexBike = static_cast<int>(data->BikeList.size());
+    Saved().Settle();
 
     const auto& preferences = Use<Preferences>();
     riderIndex = preferences.GetIndex(BikeData::chosenRiderKey, static_cast<size_t>(maxIndexRider));
-    motoIndex = preferences.GetIndex(BikeData::chosenBikeKey, data->BikeList.size());
+    motoIndex = Saved().Chosen();
     ChangeMoto();
     Skins::ApplyStored(preferences, *moto);
 
@@ -156,7 +157,7 @@ void GaraManager::PlaceOnStand() {
     bike.Place(posSpawn->Position(), posSpawn->Rotation());
 }
 
-bool GaraManager::OwnsShownBike() const { return ShownBike().isDefault || Use<Preferences>().Has(BikeKey(motoIndex)); }
+BikeSave GaraManager::Saved() const { return {Use<Preferences>(), *data}; }
 
 void GaraManager::SetUi() {
     const Bike& bike = ShownBike();
@@ -204,9 +205,8 @@ void GaraManager::Ride() {
 }
 
 void GaraManager::Save() {
-    auto& preferences = Use<Preferences>();
-    preferences.SetInt(BikeData::chosenRiderKey, riderIndex);
-    preferences.SetInt(BikeData::chosenBikeKey, motoIndex);
+    Use<Preferences>().SetInt(BikeData::chosenRiderKey, riderIndex);
+    Saved().Choose(motoIndex);
 }
 
 }  // namespace brakvel
