@@ -29,10 +29,12 @@ std::optional<ListDataBike> ListDataBike::Parse(std::string_view text) {
         }
         return list;
     } catch (const ContentError& error) {
-        Log::Warning("The remote value dataBike is passed over: {}", error.what());
+        PassOver(error.what());
         return {};
     }
 }
+
+void ListDataBike::PassOver(std::string_view why) { Log::Warning("The remote value dataBike is passed over: {}", why); }
 
 void ListDataBike::Describe(Fields& fields) { REQUIRED(BikeList); }
 

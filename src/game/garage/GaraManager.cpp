@@ -95,8 +95,7 @@ void GaraManager::OnCreate() { Instance = this; }
 
 void GaraManager::OnStart() {
     money->Init();
-    if (const auto remote = ListDataBike::Parse(RemoteConfigController::instance->dataBike))
-        SyncAndSortBikeList(data->BikeList, remote->BikeList);
+    MergeRemoteList();
     maxIndexBike = static_cast<int>(data->BikeList.size());
     Saved().Settle();
 
@@ -108,6 +107,17 @@ void GaraManager::OnStart() {
 
     TrackUserPlay();
     OpenRequestedPanel();
+}
+
+void GaraManager::MergeRemoteList() {
+    const auto remote = ListDataBike::Parse(RemoteConfigController::instance->dataBike);
+    if (!remote) return;
+    std::vector<Bike> merged = data->BikeList;
+    SyncAndSortBikeList(merged, remote->BikeList);
+    // A new player would have no bike to ride.
+    if (std::ranges::none_of(merged, &Bike::isDefault))
+        return ListDataBike::PassOver("it leaves no bike owned from the start");
+    data->BikeList = std::move(merged);
 }
 
 void GaraManager::ChangeLanguage() {

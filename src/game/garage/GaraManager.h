@@ -99,6 +99,7 @@ private:
     float SellPrice() const { return ShownBike().price * 0.5f; }
     BikeSave Saved() const;
     bool OwnsShownBike() const { return Saved().Owns(motoIndex); }
+    void MergeRemoteList();
     void StepBike(int step);
     void PlaceOnStand();
     void OpenRequestedPanel();

@@ -90,5 +90,26 @@ TEST(GarageRemoteList, AnOldSaveIsReadInTheOrderOfItsFirstLaunchAndThenFollowsIt
     EXPECT_EQ(play.Pref("IndexMoto").AsInt(), PositionOf("Ridgeback"));
 }
 
+TEST(GarageRemoteList, OneThatLeavesNoBikeOwnedFromTheStartIsPassedOverWithALine) {
+    struct Case {
+        std::string services;
+        bool taken;
+    };
+    // Each names the default bike without its flag; the second leaves the flag to the catalogue.
+    for (const Case& test :
+         {Case{R"({"remote": {"dataBike": {"BikeList": [{"Name": "Comet", "price": 1},
+                                      {"Name": "Sparrow", "isDefault": false}]}}})",
+               false},
+          Case{R"({"remote": {"dataBike": {"BikeList": [{"Name": "Comet", "price": 1}]}}})", true}}) {
+        SCOPED_TRACE(test.services);
+        Play play(InGarage(0, {}, test.services));
+        EXPECT_EQ(BikeAt(0).Name, "Sparrow");
+        EXPECT_TRUE(play.CanReach("ride"));
+        EXPECT_EQ(BikeAt(7).price, test.taken ? 1 : 20000) << "the shipped values stand";
+        EXPECT_EQ(play.log.Count("dataBike is passed over: it leaves no bike owned from the start"),
+                  test.taken ? 0 : 1);
+    }
+}
+
 }  // namespace
 }  // namespace brakvel
