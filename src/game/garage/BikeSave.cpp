@@ -8,13 +8,13 @@ namespace brakvel {
 
 void BikeSave::Settle() {
     const int count = static_cast<int>(catalogue.BikeList.size());
-    const bool knownByName =
-        std::ranges::any_of(catalogue.BikeList, [&](const Bike& bike) { return preferences.Has(OwnedKey(bike.Name)); });
+    const bool keptByName = preferences.Has(byNameKey);
     for (int position = 0; position < count; ++position) {
         const std::string owned = OwnedKey(At(position).Name);
-        if (!knownByName && preferences.Has(PositionKey(position))) preferences.SetInt(owned, 1);
+        if (!keptByName && preferences.Has(PositionKey(position))) preferences.SetInt(owned, 1);
         Keep(PositionKey(position), preferences.Has(owned));
     }
+    preferences.SetInt(std::string(byNameKey), 1);
     if (preferences.Has(BikeData::chosenBikeKey) || preferences.Has(chosenNameKey)) Choose(Chosen());
 }
 

@@ -17,6 +17,8 @@ class BikeSave {
 public:
     /// The preference that holds the name of the bike to ride.
     static constexpr std::string_view chosenNameKey = "NameMoto";
+    /// The preference that exists once the purchases are kept by name.
+    static constexpr std::string_view byNameKey = "OwnedBikesByName";
     /// The preference that exists while the bike at this position of the catalogue is owned.
     static std::string PositionKey(int position) { return "Bike" + std::to_string(position); }
     /// The preference that exists while the bike of this name is owned.
@@ -24,7 +26,7 @@ public:
 
     BikeSave(Preferences& preferences, const BikeData& catalogue) : preferences(preferences), catalogue(catalogue) {}
 
-    /// To be called once the catalogue has taken its order. A save that knows no bike by name yet is read by
+    /// To be called once the catalogue has taken its order. A save that keeps no purchase by name yet is read by
     /// position in this order, once; then the keys by position are written again for this order.
     void Settle();
     /// The default bike is owned without a key.
