@@ -29,10 +29,12 @@ std::optional<ListDataBike> ListDataBike::Parse(std::string_view text) {
         }
         return list;
     } catch (const ContentError& error) {
-        Log::Warning("The remote value dataBike is passed over: {}", error.what());
+        PassOver(error.what());
         return {};
     }
 }
+
+void ListDataBike::PassOver(std::string_view why) { Log::Warning("The remote value dataBike is passed over: {}", why); }
 
 void ListDataBike::Describe(Fields& fields) { REQUIRED(BikeList); }
 
@@ -44,7 +46,13 @@ void Bike::Describe(Fields& fields) {
 
 Asset<BikeData> BikeData::Load(const Json& data, Resources& resources) {
     auto catalogue = std::make_shared<BikeData>(ReadAs<BikeData>(data, resources));
-    for (int position = 0; Bike & bike : catalogue->BikeList) bike.assetPosition = position++;
+    std::set<std::string_view> names;
+    for (int position = 0; Bike & bike : catalogue->BikeList) {
+        // The save keeps a purchase by its bike's name.
+        if (bike.Name.empty() || !names.insert(bike.Name).second)
+            data["BikeList"][static_cast<size_t>(position)].Fail("each bike needs a name of its own");
+        bike.assetPosition = position++;
+    }
     return catalogue;
 }
 

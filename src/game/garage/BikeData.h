@@ -27,6 +27,8 @@ struct BikeRemoteData {
 struct ListDataBike {
     /// Nothing, and a line in the log, for a text that is empty or malformed, or whose list cannot be merged.
     static std::optional<ListDataBike> Parse(std::string_view text);
+    /// The line in the log for a remote list that is not taken.
+    static void PassOver(std::string_view why);
     void Describe(Fields& fields);
 
     std::vector<BikeRemoteData> BikeList;

@@ -7,6 +7,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/garage/BikeItemUI.h"
+#include "game/garage/BikeSave.h"
 #include "game/garage/BikeTexts.h"
 #include "game/garage/GaraManager.h"
 
@@ -45,7 +46,7 @@ void ChooseBike::AddItem(const Bike& bike, int position) {
     const Handle item(card.Get<BikeItemUI>());
     item->bikeID = position;
     item->Setup(TakePicture(GetWorld(), *bike.thumb, thumbView), bike.Name, bike.Des);
-    if (position == 0 || bike.isDefault || Use<Preferences>().Has(GaraManager::BikeKey(position)))
+    if (position == 0 || BikeSave(Use<Preferences>(), *bikeData).Owns(position))
         item->Unlock();
     else
         item->Lock();

@@ -95,18 +95,29 @@ void GaraManager::OnCreate() { Instance = this; }
 
 void GaraManager::OnStart() {
     money->Init();
-    if (const auto remote = ListDataBike::Parse(RemoteConfigController::instance->dataBike))
-        SyncAndSortBikeList(data->BikeList, remote->BikeList);
+    MergeRemoteList();
     maxIndexBike = static_cast<int>(data->BikeList.size());
+    Saved().Settle();
 
     const auto& preferences = Use<Preferences>();
     riderIndex = preferences.GetIndex(BikeData::chosenRiderKey, static_cast<size_t>(maxIndexRider));
-    motoIndex = preferences.GetIndex(BikeData::chosenBikeKey, data->BikeList.size());
+    motoIndex = Saved().Chosen();
     ChangeMoto();
     Skins::ApplyStored(preferences, *moto);
 
     TrackUserPlay();
     OpenRequestedPanel();
+}
+
+void GaraManager::MergeRemoteList() {
+    const auto remote = ListDataBike::Parse(RemoteConfigController::instance->dataBike);
+    if (!remote) return;
+    std::vector<Bike> merged = data->BikeList;
+    SyncAndSortBikeList(merged, remote->BikeList);
+    // A new player would have no bike to ride.
+    if (std::ranges::none_of(merged, &Bike::isDefault))
+        return ListDataBike::PassOver("it leaves no bike owned from the start");
+    data->BikeList = std::move(merged);
 }
 
 void GaraManager::ChangeLanguage() {
@@ -156,7 +167,7 @@ void GaraManager::PlaceOnStand() {
     bike.Place(posSpawn->Position(), posSpawn->Rotation());
 }
 
-bool GaraManager::OwnsShownBike() const { return ShownBike().isDefault || Use<Preferences>().Has(BikeKey(motoIndex)); }
+BikeSave GaraManager::Saved() const { return {Use<Preferences>(), *data}; }
 
 void GaraManager::SetUi() {
     const Bike& bike = ShownBike();
@@ -204,9 +215,8 @@ void GaraManager::Ride() {
 }
 
 void GaraManager::Save() {
-    auto& preferences = Use<Preferences>();
-    preferences.SetInt(BikeData::chosenRiderKey, riderIndex);
-    preferences.SetInt(BikeData::chosenBikeKey, motoIndex);
+    Use<Preferences>().SetInt(BikeData::chosenRiderKey, riderIndex);
+    Saved().Choose(motoIndex);
 }
 
 }  // namespace brakvel

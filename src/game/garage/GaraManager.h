@@ -6,6 +6,7 @@
 #include "engine/core/Clock.h"
 #include "engine/scene/Component.h"
 #include "game/garage/BikeData.h"
+#include "game/garage/BikeSave.h"
 #include "game/garage/GaraState.h"
 #include "game/localization/ILocalization.h"
 
@@ -30,8 +31,6 @@ public:
     /// Gives the bikes their remote values and order, then swaps the first default bike to the front.
     static void SyncAndSortBikeList(std::vector<Bike>& localBikes, const std::vector<BikeRemoteData>& remoteDataList);
     static ListDataBike CreateListDataBikeFromBikeData(const BikeData& bikeData) { return bikeData.RemoteRecord(); }
-    /// The preference that exists while the bike at this position of the catalogue is owned.
-    static std::string BikeKey(int position) { return "Bike" + std::to_string(position); }
 
     void Describe(Fields& fields) override;
     void OnCreate() override;
@@ -98,7 +97,9 @@ public:
 private:
     const Bike& ShownBike() const { return data->BikeList.at(static_cast<size_t>(motoIndex)); }
     float SellPrice() const { return ShownBike().price * 0.5f; }
-    bool OwnsShownBike() const;
+    BikeSave Saved() const;
+    bool OwnsShownBike() const { return Saved().Owns(motoIndex); }
+    void MergeRemoteList();
     void StepBike(int step);
     void PlaceOnStand();
     void OpenRequestedPanel();

@@ -60,7 +60,7 @@ void GaraManager::BuyMotoRW() {
 
 void GaraManager::GrantShownBike() {
     AudioControl::Instance->PlayCash();
-    Use<Preferences>().SetInt(BikeKey(motoIndex), 1);
+    Saved().Grant(motoIndex);
     SetUi();
     chooseBike->UpdateUnlockBike();
     FirebaseAnalyticsControl::Instance->LogEventBike(motoIndex);
@@ -97,7 +97,7 @@ void GaraManager::SellMoto() {
     AudioControl::Instance->PlayCash();
     RequestInterstitial(AdsPos::btnSell);
     money->AddMoney(SellPrice());
-    Use<Preferences>().Delete(BikeKey(motoIndex));
+    Saved().Revoke(motoIndex);
     popupConfirm->SetActive(false);
     SetUi();
 }

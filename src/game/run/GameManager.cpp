@@ -4,7 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/storage/Preferences.h"
 #include "game/camera/FollowPlayer.h"
-#include "game/garage/BikeData.h"
+#include "game/garage/BikeSave.h"
 #include "game/hud/TutControl.h"
 #include "game/hud/UiManager.h"
 #include "game/riding/MobileController.h"
@@ -55,7 +55,7 @@ void GameManager::Describe(Fields& fields) {
 void GameManager::OnCreate() {
     Instance = this;
     riderIndex = Use<Preferences>().GetIndex(BikeData::chosenRiderKey, MotoInstance::riderCount);
-    motoIndex = Use<Preferences>().GetIndex(BikeData::chosenBikeKey, data->BikeList.size());
+    motoIndex = BikeSave(Use<Preferences>(), *data).Chosen();
 }
 
 void GameManager::OnStart() {

@@ -53,6 +53,20 @@ TEST(Catalogue, ThePrintedListReproducesItsOrderAndValues) {
     EXPECT_EQ(scrambled.BikeList[1].bikeTemplate, shipped.BikeList[1].bikeTemplate);
 }
 
+TEST(Catalogue, NeedsANameOfItsOwnForEachBike) {
+    TestWorld test;
+    const auto catalogue = [&](std::string_view first, std::string_view second) {
+        return Json::Parse(Format(R"({{"BikeList": [
+            {{"Name": "{}", "bikeTemplate": "templates/bikes/sparrow", "thumb": {{}}}},
+            {{"Name": "{}", "bikeTemplate": "templates/bikes/zipper", "thumb": {{}}}}]}})",
+                                  first, second),
+                           "bikes");
+    };
+    EXPECT_EQ(BikeData::Load(catalogue("A", "B"), test.world.resources)->BikeList.size(), 2u);
+    for (const auto& [first, second] : {std::pair{"A", "A"}, std::pair{"A", ""}})
+        EXPECT_THROW(BikeData::Load(catalogue(first, second), test.world.resources), ContentError) << second;
+}
+
 TEST(Catalogue, AnUnsoundRemoteListIsLoggedAndPassedOver) {
     for (const char* text :
          {"", "{", "[]", "{}", R"({"BikeList": null})", R"({"BikeList": [{"price": 1}]})",
