@@ -58,6 +58,19 @@ TEST_F(LaunchTest, ASecondGameOnTheSameSaveIsRefused) {
     EXPECT_EQ(first.Finish().exitCode, 0);
 }
 
+TEST_F(LaunchTest, ABalanceBeyondThirtyTwoBitsIsReadWhole) {
+    Process({"sqlite3", folder.Path() + "/save.db",
+             "CREATE TABLE preferences (key TEXT PRIMARY KEY, value NOT NULL);"
+             "INSERT INTO preferences VALUES ('Money', 4294967291), ('Tut', 1)"},
+            ErrorFile())
+        .Finish();
+    Process driver({BuiltProgram("brakvel-drive"), "--data-dir", folder.Path(), "--scene", "Gara"}, ErrorFile());
+    driver.Send("step 1\nget Money.money\nui\n");
+    driver.ReadLine();
+    EXPECT_NEAR(Json::Parse(driver.ReadLine(), "answer")["value"].AsFloat(), 4294967291.f, 1e4);
+    EXPECT_THAT(driver.ReadLine(), HasSubstr("$4,294,967,296")) << "the balance, as a float holds it";
+}
+
 TEST_F(LaunchTest, ThePlayerIsToldOfADamagedSaveOnce) {
     folder.Write("save.db", std::string(500, '?'));
     for (const bool told : {true, false}) {

@@ -1,5 +1,8 @@
 #include "engine/storage/Preferences.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/core/Log.h"
 #include "engine/storage/SaveFile.h"
 
@@ -39,17 +42,19 @@ const Preferences::Value* Preferences::Find(std::string_view key) const {
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) const {
-    const int* value = As<int>(Find(key));
-    return value ? *value : fallback;
+    const int64_t* value = As<int64_t>(Find(key));
+    if (!value) return fallback;
+    return static_cast<int>(
+        std::clamp<int64_t>(*value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 int Preferences::GetIndex(std::string_view key, size_t count) const {
-    const int index = GetInt(key);
-    return index >= 0 && static_cast<size_t>(index) < count ? index : 0;
+    const int64_t* index = As<int64_t>(Find(key));
+    return index && *index >= 0 && static_cast<uint64_t>(*index) < count ? static_cast<int>(*index) : 0;
 }
 
 float Preferences::GetFloat(std::string_view key, float fallback) const {
-    if (const int* whole = As<int>(Find(key))) return static_cast<float>(*whole);
+    if (const int64_t* whole = As<int64_t>(Find(key))) return static_cast<float>(*whole);
     const float* value = As<float>(Find(key));
     return value && std::isfinite(*value) ? *value : fallback;
 }

@@ -14,10 +14,11 @@ namespace brakvel {
 class SaveFile;
 
 /// The player's stored values. All changes of a frame are saved together at its end, or not at all.
-/// A key that is absent, or holds another type, reads as the fallback; only an int also reads as a float.
+/// A key that is absent, or holds another type, reads as the fallback; only a whole number also reads as a float.
 class Preferences : public System {
 public:
-    using Value = std::variant<int, float, std::string>;
+    /// Whole numbers are kept as the save holds them, whatever their size.
+    using Value = std::variant<int64_t, float, std::string>;
 
     /// Opens the save in the world's data folder; throws when another game is using that folder.
     explicit Preferences(World& world);
@@ -25,6 +26,7 @@ public:
 
     bool Has(std::string_view key) const { return Find(key) != nullptr; }
     const Value* Find(std::string_view key) const;
+    /// A whole number beyond an int's range reads as the nearest one that it can hold.
     int GetInt(std::string_view key, int fallback = 0) const;
     /// A stored position in a list of `count` items; 0 when it is outside the list.
     int GetIndex(std::string_view key, size_t count) const;

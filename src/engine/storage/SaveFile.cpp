@@ -35,8 +35,8 @@ public:
         if (const auto* text = std::get_if<std::string>(&value))
             Checked(database,
                     sqlite3_bind_text64(statement, bound, text->data(), text->size(), SQLITE_TRANSIENT, SQLITE_UTF8));
-        else if (const auto* whole = std::get_if<int>(&value))
-            Checked(database, sqlite3_bind_int(statement, bound, *whole));
+        else if (const auto* whole = std::get_if<int64_t>(&value))
+            Checked(database, sqlite3_bind_int64(statement, bound, *whole));
         else
             Checked(database, sqlite3_bind_double(statement, bound, std::get<float>(value)));
         return *this;
@@ -49,7 +49,7 @@ public:
 
     Preferences::Value Value(int column) {
         switch (sqlite3_column_type(statement, column)) {
-            case SQLITE_INTEGER: return sqlite3_column_int(statement, column);
+            case SQLITE_INTEGER: return static_cast<int64_t>(sqlite3_column_int64(statement, column));
             case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(statement, column));
             default: return Text(column);
         }

@@ -2,13 +2,25 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <limits>
 
 #include "drive/TemporaryFolder.h"
 #include "engine/storage/Preferences.h"
+#include "support/Process.h"
 #include "support/TestWorld.h"
 
 namespace brakvel {
 namespace {
+
+/// Runs SQL on the save beside the game, as another program would; returns what it prints.
+std::string Stored(const TemporaryFolder& folder, const std::string& keyOrSql) {
+    const std::string sql = keyOrSql.find(' ') == keyOrSql.npos
+                                ? Format("SELECT value FROM preferences WHERE key = '{}'", keyOrSql)
+                                : keyOrSql;
+    std::string output = Process({"sqlite3", folder.Path() + "/save.db", sql}, "/dev/null").Finish().output;
+    if (!output.empty() && output.back() == '\n') output.pop_back();
+    return output;
+}
 
 struct Launch : TestWorld {
     explicit Launch(const std::string& folder) : TestWorld(folder) {}
@@ -101,6 +113,24 @@ TEST(Preferences, AFailedWriteIsTriedAgain) {
     const TemporaryFolder copy;
     std::filesystem::copy(blocker, copy.Path());
     EXPECT_EQ(Launch(copy.Path()).preferences.GetInt("kept"), 3);
+}
+
+TEST(Preferences, WholeNumbersAreReadWholeAndThenKeptInRange) {
+    const TemporaryFolder folder;
+    Stored(folder,
+           "CREATE TABLE preferences (key TEXT PRIMARY KEY, value NOT NULL);"
+           "INSERT INTO preferences VALUES ('Money', 4294967291), ('Rich', 9223372036854775807), ('Tut', 4294967297),"
+           "('Debt', -4294967295), ('IndexMoto', 4294967298), ('Small', -5)");
+    const Launch game(folder.Path());
+    const Preferences& stored = game.preferences;
+    // In 32 bits these would read as -5, -1, 1, 1, 2.
+    EXPECT_EQ(stored.GetFloat("Money"), 4294967291.f);
+    EXPECT_EQ(stored.GetFloat("Rich"), 9223372036854775807.f);
+    EXPECT_EQ(stored.GetInt("Tut"), std::numeric_limits<int>::max());
+    EXPECT_EQ(stored.GetInt("Debt"), std::numeric_limits<int>::min());
+    EXPECT_EQ(stored.GetIndex("IndexMoto", 5), 0);
+    EXPECT_EQ(stored.GetInt("Small"), -5);
+    EXPECT_EQ(stored.GetFloat("Small"), -5);
 }
 
 }  // namespace
