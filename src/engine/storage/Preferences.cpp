@@ -19,18 +19,28 @@ const T* As(const Preferences::Value* value) {
 }  // namespace
 
 Preferences::Preferences(World& world) : time(world.time) {
-    if (world.settings.dataFolder.empty()) return;
-    file = std::make_unique<SaveFile>(world.settings.dataFolder);
+    if (!world.settings.dataFolder.empty()) Open(world.settings.dataFolder);
+}
+
+void Preferences::Open(const std::string& folder) {
+    try {
+        file = std::make_unique<SaveFile>(folder);
+    } catch (const SaveFile::Error& error) {
+        throw Unavailable(error.what());
+    }
     try {
         values = file->ReadAll();
     } catch (const SaveFile::Error& error) {
         // Playing on without a save that may be sound would end in overwriting it.
-        if (!error.damaged)
-            throw std::runtime_error(
-                Format("the save in {} cannot be read: {}", world.settings.dataFolder, error.what()));
+        if (!error.damaged) throw Unavailable(Format("the save in {} cannot be read: {}", folder, error.what()));
         Log::Error("The save is damaged ({}). It is kept as {}, and the game starts anew.", error.what(),
                    file->MoveAside().string());
         startedAnew = true;
+    }
+    try {
+        file->Create();
+    } catch (const SaveFile::Error& error) {
+        throw Unavailable(Format("no save can be made in {}: {}", folder, error.what()));
     }
 }
 
@@ -85,9 +95,11 @@ void Preferences::Commit() {
     try {
         if (file) file->Write(values, changed);
         changed.clear();
+        if (std::exchange(savingFails, false)) Log::Info("The save is written again.");
     } catch (const SaveFile::Error& error) {
         Log::Error("The save cannot be written ({}); it will be tried again.", error.what());
         nextAttempt = time.realNow + retrySeconds;
+        savingFails = true;
     }
 }
 

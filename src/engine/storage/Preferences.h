@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -20,7 +21,13 @@ public:
     /// Whole numbers are kept as the save holds them, whatever their size.
     using Value = std::variant<int64_t, float, std::string>;
 
-    /// Opens the save in the world's data folder; throws when another game is using that folder.
+    /// The save can be neither read nor made, so the game must not run; the message says why.
+    struct Unavailable : std::runtime_error {
+        using runtime_error::runtime_error;
+    };
+
+    /// Opens the save in the world's data folder, or makes it; throws Unavailable when it can do neither,
+    /// or when another game is using that folder.
     explicit Preferences(World& world);
     ~Preferences() override;
 
@@ -41,10 +48,13 @@ public:
 
     /// The save was damaged: it has been moved aside, and this one began empty.
     bool StartedAnew() const { return startedAnew; }
+    /// From a write that failed until one succeeds: what changes meanwhile lives only in memory.
+    bool SavingFails() const { return savingFails; }
 
     void Run(Phase phase) override;
 
 private:
+    void Open(const std::string& folder);
     void Commit();
 
     const Time& time;
@@ -53,6 +63,7 @@ private:
     std::set<std::string> changed;
     double nextAttempt = 0;  ///< real time; later than now after a failed write
     bool startedAnew = false;
+    bool savingFails = false;
 };
 
 }  // namespace brakvel

@@ -72,8 +72,8 @@ SaveFile::~SaveFile() {
 
 void SaveFile::LockFolder() {
     if (lockFile >= 0) return;
-    std::error_code ignored;  // a folder that cannot be made shows when the save is written
-    std::filesystem::create_directories(folder, ignored);
+    if (std::error_code failure; !std::filesystem::create_directories(folder, failure) && failure)
+        throw Error(Format("the data folder {} cannot be made: {}", folder.string(), failure.message()), false);
     lockFile = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (lockFile < 0 || flock(lockFile, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
     close(std::exchange(lockFile, -1));
@@ -112,6 +112,17 @@ SaveFile::Values SaveFile::ReadAll() {
         Values values = ReadThrough(&SaveFile::OpenUnwritable);
         Close();
         return values;
+    }
+}
+
+void SaveFile::Create() {
+    std::error_code ignored;
+    if (std::filesystem::exists(path, ignored)) return;
+    try {
+        Open();
+    } catch (const Error& error) {
+        Close();
+        throw Error(error.what(), false);  // there was nothing that could be damaged
     }
 }
 

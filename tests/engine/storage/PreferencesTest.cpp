@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -7,6 +8,7 @@
 #include "drive/TemporaryFolder.h"
 #include "engine/storage/Preferences.h"
 #include "support/Process.h"
+#include "support/SaveBlocker.h"
 #include "support/TestWorld.h"
 
 namespace brakvel {
@@ -91,28 +93,59 @@ TEST(Preferences, ASaveInAnUnwritableFolderIsReadAndPlayGoesOn) {
     EXPECT_NO_THROW(game.world.Use<Preferences>().SetInt("new", 1));
     game.Run();
     EXPECT_EQ(game.log.Count("cannot be written"), 1);
+    EXPECT_TRUE(game.world.Use<Preferences>().SavingFails());
 
     ASSERT_TRUE(!wasRoot || seteuid(0) == 0);
     std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_all);
     EXPECT_EQ(game.world.Use<Preferences>().GetInt("kept"), 3);
     game.Run(6);
     EXPECT_EQ(game.log.Count("cannot be written"), 1) << "the second attempt succeeds";
+    EXPECT_FALSE(game.world.Use<Preferences>().SavingFails());
 }
 
-TEST(Preferences, AFailedWriteIsTriedAgain) {
+TEST(Preferences, AFailedWriteIsToldAndTriedAgainUntilItSucceeds) {
     const TemporaryFolder folder;
-    const std::string blocker = folder.Write("data", "a file where the folder should be");
-    Launch game(blocker);
+    Launch game(folder.Path());
+    game.preferences.SetInt("kept", 1);
+    game.Run();
+    EXPECT_FALSE(game.preferences.SavingFails());
+
+    SaveBlocker blocker(folder.Path());
     game.preferences.SetInt("kept", 3);
     game.Run(1);
+    EXPECT_TRUE(game.preferences.SavingFails());
     EXPECT_EQ(game.log.Count("cannot be written"), 1);
     EXPECT_EQ(game.preferences.GetInt("kept"), 3);
 
-    std::filesystem::remove(blocker);
+    blocker.Release();
     game.Run(5);
-    const TemporaryFolder copy;
-    std::filesystem::copy(blocker, copy.Path());
-    EXPECT_EQ(Launch(copy.Path()).preferences.GetInt("kept"), 3);
+    EXPECT_FALSE(game.preferences.SavingFails());
+    EXPECT_EQ(game.log.Count("cannot be written"), 1);
+    EXPECT_EQ(Stored(folder, "kept"), "3");
+}
+
+TEST(Preferences, ASaveThatCanBeNeitherReadNorMadeStopsTheLaunch) {
+    const TemporaryFolder folder;
+    std::filesystem::permissions(folder.Path(), static_cast<std::filesystem::perms>(0755));
+    const std::string blocker = folder.Write("data", "a file where the folder should be");
+    std::filesystem::create_directories(folder.Path() + "/folder/save.db");
+    std::filesystem::create_directories(folder.Path() + "/locked");
+    std::filesystem::permissions(folder.Path() + "/locked", static_cast<std::filesystem::perms>(0555));
+    constexpr uid_t nobody = 65534;
+    const bool wasRoot = seteuid(nobody) == 0;  // root may write anywhere
+
+    for (const auto& [dataFolder, reason] :
+         {std::pair{blocker, "the data folder"}, std::pair{folder.Path() + "/folder", "cannot be read"},
+          std::pair{folder.Path() + "/locked", "no save can be made"}}) {
+        try {
+            Launch game(dataFolder);
+            ADD_FAILURE() << dataFolder << " was opened";
+        } catch (const Preferences::Unavailable& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(reason));
+            EXPECT_THAT(error.what(), testing::HasSubstr(dataFolder));
+        }
+    }
+    ASSERT_TRUE(!wasRoot || seteuid(0) == 0);
 }
 
 TEST(Preferences, WholeNumbersAreReadWholeAndThenKeptInRange) {
