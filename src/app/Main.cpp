@@ -6,8 +6,11 @@
 #include "app/Game.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Format.h"
+#include "engine/platform/Alert.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
+#include "engine/storage/Preferences.h"
 
 namespace brakvel {
 namespace {
@@ -32,13 +35,24 @@ private:
     Timer::time_point lastFrame = Timer::now(), due = lastFrame;
 };
 
+/// The player is told in a window, as well as on standard error, when the save cannot be opened, for only a player
+/// who has read why can mend it.
+std::unique_ptr<Game> Launch(const GameOptions& options) {
+    try {
+        return std::make_unique<Game>(options, std::make_shared<SystemClock>());
+    } catch (const Preferences::Unavailable& error) {
+        ShowAlert("Brakvel Ride", Format("Brakvel Ride cannot start: {}.", error.what()));
+        throw;
+    }
+}
+
 int Play(GameOptions options) {
     options.seed = std::random_device()();
-    Game game(options, std::make_shared<SystemClock>());
-    World& world = game.GetWorld();
+    const std::unique_ptr<Game> game = Launch(options);
+    World& world = game->GetWorld();
     Window window("Brakvel Ride", options.size, Window::Kind::onScreen);
     if (const auto speakers = AudioDevice::OpenSpeakers()) world.Provide(speakers);
-    game.Start();
+    game->Start();
 
     Renderer renderer(world);
     for (FramePacer pacer; window.PumpEvents(world);) {

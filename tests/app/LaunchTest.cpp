@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "drive/TemporaryFolder.h"
 #include "engine/core/Format.h"
 #include "engine/core/Json.h"
@@ -56,6 +58,33 @@ TEST_F(LaunchTest, ASecondGameOnTheSameSaveIsRefused) {
     EXPECT_EQ(exitCode, 1);
     EXPECT_THAT(output, HasSubstr("another game is already using"));
     EXPECT_EQ(first.Finish().exitCode, 0);
+}
+
+TEST_F(LaunchTest, ASaveThatCannotBeOpenedStopsTheLaunchWithItsReasonEvenWithoutADisplay) {
+    folder.Write("file", "a file where the data folder should be");
+    std::filesystem::create_directories(folder.Path() + "/unreadable/save.db");
+    for (const auto& [dataFolder, reason] : {std::pair{folder.Path() + "/file", "the data folder"},
+                                             std::pair{folder.Path() + "/unreadable", "cannot be read"}}) {
+        const auto [exitCode, output] = Process({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u",
+                                                 "SDL_VIDEODRIVER", BuiltProgram("brakvel"), "--data-dir", dataFolder})
+                                            .Finish();
+        EXPECT_EQ(exitCode, 1) << output;
+        EXPECT_THAT(output, HasSubstr(reason));
+        EXPECT_THAT(output, HasSubstr(dataFolder));
+    }
+}
+
+TEST_F(LaunchTest, ABalanceBeyondThirtyTwoBitsIsReadWhole) {
+    Process({"sqlite3", folder.Path() + "/save.db",
+             "CREATE TABLE preferences (key TEXT PRIMARY KEY, value NOT NULL);"
+             "INSERT INTO preferences VALUES ('Money', 4294967291), ('Tut', 1)"},
+            ErrorFile())
+        .Finish();
+    Process driver({BuiltProgram("brakvel-drive"), "--data-dir", folder.Path(), "--scene", "Gara"}, ErrorFile());
+    driver.Send("step 1\nget Money.money\nui\n");
+    driver.ReadLine();
+    EXPECT_NEAR(Json::Parse(driver.ReadLine(), "answer")["value"].AsFloat(), 4294967291.f, 1e4);
+    EXPECT_THAT(driver.ReadLine(), HasSubstr("$4,294,967,296")) << "the balance, as a float holds it";
 }
 
 TEST_F(LaunchTest, ThePlayerIsToldOfADamagedSaveOnce) {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <thread>
 
 #include "drive/TemporaryFolder.h"
@@ -71,6 +72,30 @@ TEST_F(WindowTest, KeysAndTheMouseRideTheBikeAndTheEarningsAreSaved) {
     game.Signal(SIGTERM);
     EXPECT_EQ(game.Finish().exitCode, 0);
     EXPECT_THAT(folder.Read("errors"), Not(testing::HasSubstr("[fault]")));
+}
+
+TEST_F(WindowTest, ASaveThatCannotBeOpenedIsToldInAWindowAndTheGameEnds) {
+    std::filesystem::create_directories(folder.Path() + "/save.db");
+    Process game({"env", "-u", "SDL_VIDEODRIVER", "-u", "WAYLAND_DISPLAY", displayName, BuiltProgram("brakvel"),
+                  "--data-dir", folder.Path()},
+                 folder.Path() + "/errors");
+    // The box's name is UTF-8, which a search by name passes over.
+    const auto findBox = [&] {
+        return Process({"env", displayName, "sh", "-c",
+                        "for w in $(xdotool search --onlyvisible --maxdepth 1 --classname ''); do "
+                        "[ \"$(xdotool getwindowname $w)\" = 'Brakvel Ride' ] && echo $w; done"})
+            .Finish()
+            .output;
+    };
+    std::string box;
+    ASSERT_TRUE(Eventually([&] { return !(box = findBox()).empty(); })) << folder.Read("errors");
+    box.pop_back();
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    EXPECT_FALSE(findBox().empty()) << "it waits for the player";
+
+    Xdotool(Format("windowfocus --sync {0} key --window {0} Return", box));
+    EXPECT_EQ(game.Finish().exitCode, 1);
+    EXPECT_THAT(folder.Read("errors"), testing::HasSubstr("cannot be read"));
 }
 
 }  // namespace

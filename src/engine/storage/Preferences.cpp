@@ -1,5 +1,8 @@
 #include "engine/storage/Preferences.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/core/Log.h"
 #include "engine/storage/SaveFile.h"
 
@@ -16,18 +19,28 @@ const T* As(const Preferences::Value* value) {
 }  // namespace
 
 Preferences::Preferences(World& world) : time(world.time) {
-    if (world.settings.dataFolder.empty()) return;
-    file = std::make_unique<SaveFile>(world.settings.dataFolder);
+    if (!world.settings.dataFolder.empty()) Open(world.settings.dataFolder);
+}
+
+void Preferences::Open(const std::string& folder) {
+    try {
+        file = std::make_unique<SaveFile>(folder);
+    } catch (const SaveFile::Error& error) {
+        throw Unavailable(error.what());
+    }
     try {
         values = file->ReadAll();
     } catch (const SaveFile::Error& error) {
         // Playing on without a save that may be sound would end in overwriting it.
-        if (!error.damaged)
-            throw std::runtime_error(
-                Format("the save in {} cannot be read: {}", world.settings.dataFolder, error.what()));
+        if (!error.damaged) throw Unavailable(Format("the save in {} cannot be read: {}", folder, error.what()));
         Log::Error("The save is damaged ({}). It is kept as {}, and the game starts anew.", error.what(),
                    file->MoveAside().string());
         startedAnew = true;
+    }
+    try {
+        file->Create();
+    } catch (const SaveFile::Error& error) {
+        throw Unavailable(Format("no save can be made in {}: {}", folder, error.what()));
     }
 }
 
@@ -39,17 +52,19 @@ const Preferences::Value* Preferences::Find(std::string_view key) const {
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) const {
-    const int* value = As<int>(Find(key));
-    return value ? *value : fallback;
+    const int64_t* value = As<int64_t>(Find(key));
+    if (!value) return fallback;
+    return static_cast<int>(
+        std::clamp<int64_t>(*value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 int Preferences::GetIndex(std::string_view key, size_t count) const {
-    const int index = GetInt(key);
-    return index >= 0 && static_cast<size_t>(index) < count ? index : 0;
+    const int64_t* index = As<int64_t>(Find(key));
+    return index && *index >= 0 && static_cast<uint64_t>(*index) < count ? static_cast<int>(*index) : 0;
 }
 
 float Preferences::GetFloat(std::string_view key, float fallback) const {
-    if (const int* whole = As<int>(Find(key))) return static_cast<float>(*whole);
+    if (const int64_t* whole = As<int64_t>(Find(key))) return static_cast<float>(*whole);
     const float* value = As<float>(Find(key));
     return value && std::isfinite(*value) ? *value : fallback;
 }
@@ -80,9 +95,11 @@ void Preferences::Commit() {
     try {
         if (file) file->Write(values, changed);
         changed.clear();
+        if (std::exchange(savingFails, false)) Log::Info("The save is written again.");
     } catch (const SaveFile::Error& error) {
         Log::Error("The save cannot be written ({}); it will be tried again.", error.what());
         nextAttempt = time.realNow + retrySeconds;
+        savingFails = true;
     }
 }
 

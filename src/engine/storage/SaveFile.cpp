@@ -35,8 +35,8 @@ public:
         if (const auto* text = std::get_if<std::string>(&value))
             Checked(database,
                     sqlite3_bind_text64(statement, bound, text->data(), text->size(), SQLITE_TRANSIENT, SQLITE_UTF8));
-        else if (const auto* whole = std::get_if<int>(&value))
-            Checked(database, sqlite3_bind_int(statement, bound, *whole));
+        else if (const auto* whole = std::get_if<int64_t>(&value))
+            Checked(database, sqlite3_bind_int64(statement, bound, *whole));
         else
             Checked(database, sqlite3_bind_double(statement, bound, std::get<float>(value)));
         return *this;
@@ -49,7 +49,7 @@ public:
 
     Preferences::Value Value(int column) {
         switch (sqlite3_column_type(statement, column)) {
-            case SQLITE_INTEGER: return sqlite3_column_int(statement, column);
+            case SQLITE_INTEGER: return static_cast<int64_t>(sqlite3_column_int64(statement, column));
             case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(statement, column));
             default: return Text(column);
         }
@@ -72,8 +72,8 @@ SaveFile::~SaveFile() {
 
 void SaveFile::LockFolder() {
     if (lockFile >= 0) return;
-    std::error_code ignored;  // a folder that cannot be made shows when the save is written
-    std::filesystem::create_directories(folder, ignored);
+    if (std::error_code failure; !std::filesystem::create_directories(folder, failure) && failure)
+        throw Error(Format("the data folder {} cannot be made: {}", folder.string(), failure.message()), false);
     lockFile = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (lockFile < 0 || flock(lockFile, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
     close(std::exchange(lockFile, -1));
@@ -112,6 +112,17 @@ SaveFile::Values SaveFile::ReadAll() {
         Values values = ReadThrough(&SaveFile::OpenUnwritable);
         Close();
         return values;
+    }
+}
+
+void SaveFile::Create() {
+    std::error_code ignored;
+    if (std::filesystem::exists(path, ignored)) return;
+    try {
+        Open();
+    } catch (const Error& error) {
+        Close();
+        throw Error(error.what(), false);  // there was nothing that could be damaged
     }
 }
 

@@ -20,13 +20,15 @@ public:
         bool damaged;  ///< the file is no save, as against one that cannot be reached just now
     };
 
-    /// Throws when another game holds the folder.
+    /// Throws when the folder cannot be made, or another game holds it.
     explicit SaveFile(std::filesystem::path folder);
     SaveFile(const SaveFile&) = delete;
     ~SaveFile();
 
     /// Empty when there is no save yet. Throws Error.
     Values ReadAll();
+    /// Makes an empty save when there is none, so that a folder where none can be made shows at once. Throws Error.
+    void Create();
     /// One transaction; a key that `values` lacks is deleted. Throws Error.
     void Write(const Values& values, const std::set<std::string>& keys);
     /// Gives the file a name that nothing else has, and returns it.

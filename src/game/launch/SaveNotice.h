@@ -4,13 +4,16 @@
 
 namespace brakvel {
 
-/// Tells the player when the save was damaged and the game has begun anew.
+/// Tells the player when the save was damaged and the game has begun anew, and for as long as progress cannot be
+/// saved.
 class SaveNotice : public Component {
 public:
     void Describe(Fields& fields) override;
     void OnStart() override;
+    void OnFrame() override;
 
     Handle<Object> notice;
+    Handle<Object> unsaved;  ///< shown while the save cannot be written
 };
 
 }  // namespace brakvel

@@ -1,14 +1,28 @@
+#include <gmock/gmock.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <limits>
 
 #include "drive/TemporaryFolder.h"
 #include "engine/storage/Preferences.h"
+#include "support/Process.h"
+#include "support/SaveBlocker.h"
 #include "support/TestWorld.h"
 
 namespace brakvel {
 namespace {
+
+/// Runs SQL on the save beside the game, as another program would; returns what it prints.
+std::string Stored(const TemporaryFolder& folder, const std::string& keyOrSql) {
+    const std::string sql = keyOrSql.find(' ') == keyOrSql.npos
+                                ? Format("SELECT value FROM preferences WHERE key = '{}'", keyOrSql)
+                                : keyOrSql;
+    std::string output = Process({"sqlite3", folder.Path() + "/save.db", sql}, "/dev/null").Finish().output;
+    if (!output.empty() && output.back() == '\n') output.pop_back();
+    return output;
+}
 
 struct Launch : TestWorld {
     explicit Launch(const std::string& folder) : TestWorld(folder) {}
@@ -79,28 +93,77 @@ TEST(Preferences, ASaveInAnUnwritableFolderIsReadAndPlayGoesOn) {
     EXPECT_NO_THROW(game.world.Use<Preferences>().SetInt("new", 1));
     game.Run();
     EXPECT_EQ(game.log.Count("cannot be written"), 1);
+    EXPECT_TRUE(game.world.Use<Preferences>().SavingFails());
 
     ASSERT_TRUE(!wasRoot || seteuid(0) == 0);
     std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_all);
     EXPECT_EQ(game.world.Use<Preferences>().GetInt("kept"), 3);
     game.Run(6);
     EXPECT_EQ(game.log.Count("cannot be written"), 1) << "the second attempt succeeds";
+    EXPECT_FALSE(game.world.Use<Preferences>().SavingFails());
 }
 
-TEST(Preferences, AFailedWriteIsTriedAgain) {
+TEST(Preferences, AFailedWriteIsToldAndTriedAgainUntilItSucceeds) {
     const TemporaryFolder folder;
-    const std::string blocker = folder.Write("data", "a file where the folder should be");
-    Launch game(blocker);
+    Launch game(folder.Path());
+    game.preferences.SetInt("kept", 1);
+    game.Run();
+    EXPECT_FALSE(game.preferences.SavingFails());
+
+    SaveBlocker blocker(folder.Path());
     game.preferences.SetInt("kept", 3);
     game.Run(1);
+    EXPECT_TRUE(game.preferences.SavingFails());
     EXPECT_EQ(game.log.Count("cannot be written"), 1);
     EXPECT_EQ(game.preferences.GetInt("kept"), 3);
 
-    std::filesystem::remove(blocker);
+    blocker.Release();
     game.Run(5);
-    const TemporaryFolder copy;
-    std::filesystem::copy(blocker, copy.Path());
-    EXPECT_EQ(Launch(copy.Path()).preferences.GetInt("kept"), 3);
+    EXPECT_FALSE(game.preferences.SavingFails());
+    EXPECT_EQ(game.log.Count("cannot be written"), 1);
+    EXPECT_EQ(Stored(folder, "kept"), "3");
+}
+
+TEST(Preferences, ASaveThatCanBeNeitherReadNorMadeStopsTheLaunch) {
+    const TemporaryFolder folder;
+    std::filesystem::permissions(folder.Path(), static_cast<std::filesystem::perms>(0755));
+    const std::string blocker = folder.Write("data", "a file where the folder should be");
+    std::filesystem::create_directories(folder.Path() + "/folder/save.db");
+    std::filesystem::create_directories(folder.Path() + "/locked");
+    std::filesystem::permissions(folder.Path() + "/locked", static_cast<std::filesystem::perms>(0555));
+    constexpr uid_t nobody = 65534;
+    const bool wasRoot = seteuid(nobody) == 0;  // root may write anywhere
+
+    for (const auto& [dataFolder, reason] :
+         {std::pair{blocker, "the data folder"}, std::pair{folder.Path() + "/folder", "cannot be read"},
+          std::pair{folder.Path() + "/locked", "no save can be made"}}) {
+        try {
+            Launch game(dataFolder);
+            ADD_FAILURE() << dataFolder << " was opened";
+        } catch (const Preferences::Unavailable& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(reason));
+            EXPECT_THAT(error.what(), testing::HasSubstr(dataFolder));
+        }
+    }
+    ASSERT_TRUE(!wasRoot || seteuid(0) == 0);
+}
+
+TEST(Preferences, WholeNumbersAreReadWholeAndThenKeptInRange) {
+    const TemporaryFolder folder;
+    Stored(folder,
+           "CREATE TABLE preferences (key TEXT PRIMARY KEY, value NOT NULL);"
+           "INSERT INTO preferences VALUES ('Money', 4294967291), ('Rich', 9223372036854775807), ('Tut', 4294967297),"
+           "('Debt', -4294967295), ('IndexMoto', 4294967298), ('Small', -5)");
+    const Launch game(folder.Path());
+    const Preferences& stored = game.preferences;
+    // In 32 bits these would read as -5, -1, 1, 1, 2.
+    EXPECT_EQ(stored.GetFloat("Money"), 4294967291.f);
+    EXPECT_EQ(stored.GetFloat("Rich"), 9223372036854775807.f);
+    EXPECT_EQ(stored.GetInt("Tut"), std::numeric_limits<int>::max());
+    EXPECT_EQ(stored.GetInt("Debt"), std::numeric_limits<int>::min());
+    EXPECT_EQ(stored.GetIndex("IndexMoto", 5), 0);
+    EXPECT_EQ(stored.GetInt("Small"), -5);
+    EXPECT_EQ(stored.GetFloat("Small"), -5);
 }
 
 }  // namespace
