@@ -46,9 +46,9 @@ void Fingers::Update() {
     }
     if (!takesInput) return;
 
-    const Input& input = world.Use<Input>();
+    Input& input = world.Use<Input>();
     for (const PointerEvent& event : input.PointerEvents()) Take(event);
-    for (const KeyEvent& event : input.KeyEvents()) Take(event);
+    for (const KeyEvent& event : input.KeyEvents()) Take(event, input);
     if (input.Wheel() != 0) TakeWheel(input);
 }
 
@@ -70,12 +70,13 @@ void Fingers::Take(const PointerEvent& event) {
     if (control) Press({.pointer = {event.id, event.position}}, *control, hits);
 }
 
-void Fingers::Take(const KeyEvent& event) {
+void Fingers::Take(const KeyEvent& event, Input& input) {
     const auto known = std::ranges::find(fingers, event.key, &Finger::key);
-    if (event.down && known == fingers.end())
-        PressShortcut(event.key);
-    else if (!event.down && known != fingers.end())
+    if (event.down && known == fingers.end()) {
+        if (PressShortcut(event.key)) input.Claim(event.key);
+    } else if (!event.down && known != fingers.end()) {
         Release(known - fingers.begin(), true);
+    }
 }
 
 void Fingers::TakeWheel(const Input& input) {
@@ -85,16 +86,19 @@ void Fingers::TakeWheel(const Input& input) {
         view->ScrollBy(-input.Wheel() * wheelNotch);
 }
 
-void Fingers::PressShortcut(const std::string& key) {
+bool Fingers::PressShortcut(const std::string& key) {
     const std::vector<Element> elements = canvases.Elements();
     const HitTest hits(elements);
     for (auto element = elements.rbegin(); element != elements.rend(); ++element) {
         if (!HasKey(*element, key)) continue;
         Object* control = NearestControl(element->object, [](const auto&) { return true; });
         const Element* target = control && AcceptsPointer(*control) ? hits.Of(*control) : nullptr;
-        if (const auto point = target ? hits.TouchPoint(*target) : std::nullopt)
-            return Press({.pointer = {keyPointer, *point}, .key = key}, *control, hits);
+        if (const auto point = target ? hits.TouchPoint(*target) : std::nullopt) {
+            Press({.pointer = {keyPointer, *point}, .key = key}, *control, hits);
+            return true;
+        }
     }
+    return false;
 }
 
 void Fingers::Move(size_t index, const Vec2& position) {

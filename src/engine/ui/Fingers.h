@@ -29,9 +29,10 @@ private:
     using Call = void (PointerListener::*)(const Pointer&);
 
     void Take(const PointerEvent& event);
-    void Take(const KeyEvent& event);
+    void Take(const KeyEvent& event, Input& input);
     void TakeWheel(const Input& input);
-    void PressShortcut(const std::string& key);
+    /// Whether a control took it.
+    bool PressShortcut(const std::string& key);
     void Move(size_t index, const Vec2& position);
     void Press(Finger finger, Object& control, const HitTest& hits);
     void Release(size_t index, bool mayClick);

@@ -63,6 +63,22 @@ TEST_F(TwoControls, HidingOrLosingFocusLiftsTheFingerWithoutAClick) {
     EXPECT_EQ(Heard("A"), "du");
 }
 
+TEST_F(TwoControls, AKeyThatAControlTakesGoesDownAndUpForItAlone) {
+    const Input& input = world.Use<Input>();
+    Key("W", true);
+    EXPECT_TRUE(input.KeyHeld("W"));
+    EXPECT_FALSE(input.KeyPressed("W"));
+    Key("W", false);
+    EXPECT_FALSE(input.KeyReleased("W"));
+    EXPECT_EQ(Heard("A"), "duc");
+
+    Named("A").SetActive(false);
+    Key("W", true);
+    EXPECT_TRUE(input.KeyPressed("W")) << "with no control to take it";
+    Key("W", false);
+    EXPECT_TRUE(input.KeyReleased("W"));
+}
+
 TEST_F(TwoControls, AHigherCanvasKeepsFingersAndKeysOff) {
     Object& overlay = Make(R"({"Canvas": {"sortOrder": 5}, "children": {
         "Left": {"UiRect": {"anchor": [0, 0, 0.96, 1]}, "Image": {"blocks": true}}}})");
