@@ -41,6 +41,7 @@ bool HasKey(const Element& element, const std::string& key) {
 void Fingers::Update() {
     const bool takesInput = world.Use<Presence>().TakesInput();
     for (size_t index = fingers.size(); index-- > 0;) {
+        if (index >= fingers.size()) continue;  // a listener that was told has let go of others
         const Object* control = fingers[index].control.Get();
         if (!takesInput || !control || !AcceptsPointer(*control)) Release(index, false);
     }
@@ -48,7 +49,12 @@ void Fingers::Update() {
 
     Input& input = world.Use<Input>();
     for (const PointerEvent& event : input.PointerEvents()) Take(event);
-    for (const KeyEvent& event : input.KeyEvents()) Take(event, input);
+    for (const KeyEvent& event : input.KeyEvents())
+        if (!event.down) TakeRelease(event.key);
+    // A key that is held presses its control as soon as it can reach it: when it goes down, when the control is
+    // shown again or comes out from behind a popup, or when it has been let go.
+    for (const std::string& key : std::vector(input.HeldKeys()))
+        if (std::ranges::find(fingers, key, &Finger::key) == fingers.end() && PressShortcut(key)) input.Claim(key);
     if (input.Wheel() != 0) TakeWheel(input);
 }
 
@@ -70,13 +76,9 @@ void Fingers::Take(const PointerEvent& event) {
     if (control) Press({.pointer = {event.id, event.position}}, *control, hits);
 }
 
-void Fingers::Take(const KeyEvent& event, Input& input) {
-    const auto known = std::ranges::find(fingers, event.key, &Finger::key);
-    if (event.down && known == fingers.end()) {
-        if (PressShortcut(event.key)) input.Claim(event.key);
-    } else if (!event.down && known != fingers.end()) {
-        Release(known - fingers.begin(), true);
-    }
+void Fingers::TakeRelease(const std::string& key) {
+    const auto known = std::ranges::find(fingers, key, &Finger::key);
+    if (known != fingers.end()) Release(known - fingers.begin(), true);
 }
 
 void Fingers::TakeWheel(const Input& input) {
@@ -146,6 +148,11 @@ void Fingers::Release(size_t index, bool mayClick) {
     // The margin makes up for the rim that a control loses as it shrinks under the finger.
     const bool over = element->LocalRect().Grown(dragThreshold).Contains(element->ToLocal(finger.pointer.position));
     if (over || !finger.key.empty()) Tell(finger, &PointerListener::OnClick);
+}
+
+void Fingers::LetGo(const Object& control) {
+    for (size_t index = fingers.size(); index-- > 0;)
+        if (index < fingers.size() && fingers[index].control.Get() == &control) Release(index, false);
 }
 
 bool Fingers::IsHeld(const Object* control) const {

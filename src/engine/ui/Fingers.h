@@ -17,6 +17,9 @@ public:
     Fingers(World& world, const CanvasSystem& canvases) : world(world), canvases(canvases) {}
 
     void Update();
+    /// Lifts every finger and key from the control, without a click. A key that is still held presses it again as
+    /// soon as it can reach it; a finger has to land anew.
+    void LetGo(const Object& control);
 
 private:
     struct Finger {
@@ -29,7 +32,7 @@ private:
     using Call = void (PointerListener::*)(const Pointer&);
 
     void Take(const PointerEvent& event);
-    void Take(const KeyEvent& event, Input& input);
+    void TakeRelease(const std::string& key);
     void TakeWheel(const Input& input);
     /// Whether a control took it.
     bool PressShortcut(const std::string& key);
