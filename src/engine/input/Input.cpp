@@ -54,6 +54,7 @@ void Input::Run(Phase phase) {
 }
 
 void Input::TakeKeys() {
+    std::erase_if(claimedKeys, [&](const std::string& key) { return !KeyHeld(key); });  // its release has been seen
     TakeFrame(fedKeys, keyEvents,
               [](const KeyEvent& event, const KeyEvent& earlier) { return event.key == earlier.key; });
     std::erase_if(keyEvents, [&](const KeyEvent& event) { return event.down == KeyHeld(event.key); });
@@ -74,14 +75,22 @@ void Input::TakePointers() {
     }
 }
 
-bool Input::KeyHeld(std::string_view key) const { return std::ranges::find(heldKeys, key) != heldKeys.end(); }
-
-bool Input::KeyPressed(std::string_view key) const {
-    return std::ranges::any_of(keyEvents, [&](const KeyEvent& event) { return event.down && event.key == key; });
+void Input::Claim(std::string_view key) {
+    if (KeyHeld(key) && !IsClaimed(key)) claimedKeys.emplace_back(key);
 }
 
-bool Input::KeyReleased(std::string_view key) const {
-    return std::ranges::any_of(keyEvents, [&](const KeyEvent& event) { return !event.down && event.key == key; });
+bool Input::IsClaimed(std::string_view key) const { return std::ranges::find(claimedKeys, key) != claimedKeys.end(); }
+
+bool Input::KeyHeld(std::string_view key) const { return std::ranges::find(heldKeys, key) != heldKeys.end(); }
+
+bool Input::KeyPressed(std::string_view key) const { return HasEvent(key, true); }
+
+bool Input::KeyReleased(std::string_view key) const { return HasEvent(key, false); }
+
+bool Input::HasEvent(std::string_view key, bool down) const {
+    return !IsClaimed(key) && std::ranges::any_of(keyEvents, [&](const KeyEvent& event) {
+        return event.down == down && event.key == key;
+    });
 }
 
 bool Input::ButtonHeld(std::string_view name) const { return name == "Jump" && KeyHeld("Space"); }

@@ -35,13 +35,22 @@ public:
     /// Cancels every finger and lifts every key.
     void ReleaseAll();
 
-    /// This frame's events, in order. A press and its release never share a frame.
+    /// This frame's events, in order, also those that a control has taken. A press and its release never share a
+    /// frame.
     const std::vector<PointerEvent>& PointerEvents() const { return pointerEvents; }
     const std::vector<KeyEvent>& KeyEvents() const { return keyEvents; }
     float Wheel() const { return wheel; }
+    /// In the order in which they went down.
+    const std::vector<std::string>& HeldKeys() const { return heldKeys; }
+
+    /// A control has taken the key while it is held: its press and its release are the control's, and the rest of
+    /// the game no longer sees them. Whether it is held is still the keyboard's.
+    void Claim(std::string_view key);
 
     bool KeyHeld(std::string_view key) const;
+    /// Went down in this frame, and no control took it.
     bool KeyPressed(std::string_view key) const;
+    /// Went up in this frame, and no control had taken it.
     bool KeyReleased(std::string_view key) const;
     /// "Jump".
     bool ButtonHeld(std::string_view name) const;
@@ -62,11 +71,13 @@ public:
 private:
     void TakeKeys();
     void TakePointers();
+    bool IsClaimed(std::string_view key) const;
+    bool HasEvent(std::string_view key, bool down) const;
 
     const Time& time;
     std::vector<PointerEvent> fedPointers, pointerEvents;
     std::vector<KeyEvent> fedKeys, keyEvents;
-    std::vector<std::string> heldKeys;
+    std::vector<std::string> heldKeys, claimedKeys;
     std::vector<int> heldPointers;
     Vec2 pointerPosition{0}, pointerMotion{0}, smoothedAxes{0};
     Vec3 acceleration{0};

@@ -72,6 +72,8 @@ std::vector<ControlInfo> CanvasSystem::ReachableControls() const {
     return controls;
 }
 
+void CanvasSystem::LetGo(const Object& control) { fingers->LetGo(control); }
+
 std::vector<std::string> CanvasSystem::VisibleTexts() const {
     std::vector<std::string> texts;
     ForEachVisibleText(Elements(), [&](const Text& text, const Element&) { texts.push_back(text.PlainText()); });

@@ -34,6 +34,8 @@ public:
     bool Covers(const Vec2& pixel) const;
     /// Those that are enabled, visible and not covered at their touch point.
     std::vector<ControlInfo> ReachableControls() const;
+    /// Lifts every finger and key from the control, without a click, as when it is hidden for a moment.
+    void LetGo(const Object& control);
     /// Without their tags.
     std::vector<std::string> VisibleTexts() const;
     /// "path: text" for each text on the screen that is too large for its rectangle, or reaches off the screen.

@@ -41,14 +41,20 @@ bool HasKey(const Element& element, const std::string& key) {
 void Fingers::Update() {
     const bool takesInput = world.Use<Presence>().TakesInput();
     for (size_t index = fingers.size(); index-- > 0;) {
+        if (index >= fingers.size()) continue;  // a listener that was told has let go of others
         const Object* control = fingers[index].control.Get();
         if (!takesInput || !control || !AcceptsPointer(*control)) Release(index, false);
     }
     if (!takesInput) return;
 
-    const Input& input = world.Use<Input>();
+    Input& input = world.Use<Input>();
     for (const PointerEvent& event : input.PointerEvents()) Take(event);
-    for (const KeyEvent& event : input.KeyEvents()) Take(event);
+    for (const KeyEvent& event : input.KeyEvents())
+        if (!event.down) TakeRelease(event.key);
+    // A key that is held presses its control as soon as it can reach it: when it goes down, when the control is
+    // shown again or comes out from behind a popup, or when it has been let go.
+    for (const std::string& key : std::vector(input.HeldKeys()))
+        if (std::ranges::find(fingers, key, &Finger::key) == fingers.end() && PressShortcut(key)) input.Claim(key);
     if (input.Wheel() != 0) TakeWheel(input);
 }
 
@@ -70,12 +76,9 @@ void Fingers::Take(const PointerEvent& event) {
     if (control) Press({.pointer = {event.id, event.position}}, *control, hits);
 }
 
-void Fingers::Take(const KeyEvent& event) {
-    const auto known = std::ranges::find(fingers, event.key, &Finger::key);
-    if (event.down && known == fingers.end())
-        PressShortcut(event.key);
-    else if (!event.down && known != fingers.end())
-        Release(known - fingers.begin(), true);
+void Fingers::TakeRelease(const std::string& key) {
+    const auto known = std::ranges::find(fingers, key, &Finger::key);
+    if (known != fingers.end()) Release(known - fingers.begin(), true);
 }
 
 void Fingers::TakeWheel(const Input& input) {
@@ -85,16 +88,19 @@ void Fingers::TakeWheel(const Input& input) {
         view->ScrollBy(-input.Wheel() * wheelNotch);
 }
 
-void Fingers::PressShortcut(const std::string& key) {
+bool Fingers::PressShortcut(const std::string& key) {
     const std::vector<Element> elements = canvases.Elements();
     const HitTest hits(elements);
     for (auto element = elements.rbegin(); element != elements.rend(); ++element) {
         if (!HasKey(*element, key)) continue;
         Object* control = NearestControl(element->object, [](const auto&) { return true; });
         const Element* target = control && AcceptsPointer(*control) ? hits.Of(*control) : nullptr;
-        if (const auto point = target ? hits.TouchPoint(*target) : std::nullopt)
-            return Press({.pointer = {keyPointer, *point}, .key = key}, *control, hits);
+        if (const auto point = target ? hits.TouchPoint(*target) : std::nullopt) {
+            Press({.pointer = {keyPointer, *point}, .key = key}, *control, hits);
+            return true;
+        }
     }
+    return false;
 }
 
 void Fingers::Move(size_t index, const Vec2& position) {
@@ -142,6 +148,11 @@ void Fingers::Release(size_t index, bool mayClick) {
     // The margin makes up for the rim that a control loses as it shrinks under the finger.
     const bool over = element->LocalRect().Grown(dragThreshold).Contains(element->ToLocal(finger.pointer.position));
     if (over || !finger.key.empty()) Tell(finger, &PointerListener::OnClick);
+}
+
+void Fingers::LetGo(const Object& control) {
+    for (size_t index = fingers.size(); index-- > 0;)
+        if (index < fingers.size() && fingers[index].control.Get() == &control) Release(index, false);
 }
 
 bool Fingers::IsHeld(const Object* control) const {

@@ -17,6 +17,9 @@ public:
     Fingers(World& world, const CanvasSystem& canvases) : world(world), canvases(canvases) {}
 
     void Update();
+    /// Lifts every finger and key from the control, without a click. A key that is still held presses it again as
+    /// soon as it can reach it; a finger has to land anew.
+    void LetGo(const Object& control);
 
 private:
     struct Finger {
@@ -29,9 +32,10 @@ private:
     using Call = void (PointerListener::*)(const Pointer&);
 
     void Take(const PointerEvent& event);
-    void Take(const KeyEvent& event);
+    void TakeRelease(const std::string& key);
     void TakeWheel(const Input& input);
-    void PressShortcut(const std::string& key);
+    /// Whether a control took it.
+    bool PressShortcut(const std::string& key);
     void Move(size_t index, const Vec2& position);
     void Press(Finger finger, Object& control, const HitTest& hits);
     void Release(size_t index, bool mayClick);

@@ -125,8 +125,9 @@ void TutControl::Tut5() {
     ClickStunt->SetActive(false);
     EndTuto->SetActive(true);
     btnRevWheel->SetActive(true);
-    // Nothing caps the wheelie from here on, and the finger that was told to hold it would tip the bike over.
-    UiManager::instance->wheelie->OnReset();
+    // Nothing caps the wheelie from here on, and the finger that was told to hold it would tip the bike over. It
+    // stays where it is, a key as a finger, and counts again once it lands anew.
+    UiManager::instance->wheelie->buttonPressed = 0;
     LogStep(Tutorials::tut_step_3);
     if (FirebaseAnalyticsControl::Instance) FirebaseAnalyticsControl::Instance->LogEventStunt(1);
 

@@ -1,5 +1,6 @@
 #include "game/riding/MobileButtonHandler.h"
 
+#include "engine/ui/CanvasSystem.h"
 #include "game/hud/TutControl.h"
 
 namespace brakvel {
@@ -15,6 +16,11 @@ void MobileButtonHandler::Describe(Fields& fields) {
 void MobileButtonHandler::OnPointerDown(const Pointer&) {
     if (direction == -1 && TutControl::Instance) TutControl::Instance->Tut3();
     buttonPressed = direction;
+}
+
+void MobileButtonHandler::OnReset() {
+    buttonPressed = 0;
+    Use<CanvasSystem>().LetGo(GetObject());
 }
 
 }  // namespace brakvel

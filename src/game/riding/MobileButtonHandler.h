@@ -10,9 +10,10 @@ class MobileButtonHandler : public Component, public PointerListener {
 public:
     void Describe(Fields& fields) override;
     void OnPointerDown(const Pointer&) override;
-    void OnPointerUp(const Pointer&) override { OnReset(); }
+    void OnPointerUp(const Pointer&) override { buttonPressed = 0; }
 
-    void OnReset() { buttonPressed = 0; }
+    /// Lets go of it. A key that is still held presses it again, as if it had just gone down.
+    void OnReset();
 
     int direction = 1;      ///< -1 on the brake button
     int buttonPressed = 0;  ///< `direction` while it is held

@@ -60,7 +60,51 @@ TEST_F(TwoControls, HidingOrLosingFocusLiftsTheFingerWithoutAClick) {
     world.SetFocused(false);
     world.Use<Input>().ReleaseAll();
     CanvasWorld::Run();
-    EXPECT_EQ(Heard("A"), "du");
+    world.SetFocused(true);
+    CanvasWorld::Run();
+    EXPECT_EQ(Heard("A"), "du") << "a key that focus took away has to go down anew";
+}
+
+TEST_F(TwoControls, AKeyThatAControlTakesGoesDownAndUpForItAlone) {
+    const Input& input = world.Use<Input>();
+    Key("W", true);
+    EXPECT_TRUE(input.KeyHeld("W"));
+    EXPECT_FALSE(input.KeyPressed("W"));
+    Key("W", false);
+    EXPECT_FALSE(input.KeyReleased("W"));
+    EXPECT_EQ(Heard("A"), "duc");
+
+    Named("A").SetActive(false);
+    Key("W", true);
+    EXPECT_TRUE(input.KeyPressed("W")) << "with no control to take it";
+    Named("A").SetActive(true);
+    CanvasWorld::Run();
+    EXPECT_EQ(Heard("A"), "d");
+    Key("W", false);
+    EXPECT_EQ(Heard("A"), "uc");
+    EXPECT_FALSE(input.KeyReleased("W"));
+}
+
+TEST_F(TwoControls, AHeldKeyPressesItsControlAgainWhenItComesBackOrIsLetGo) {
+    Key("Up", true);
+    Named("A").SetActive(false);
+    CanvasWorld::Run();
+    Named("A").SetActive(true);
+    CanvasWorld::Run();
+    EXPECT_EQ(Heard("A"), "dud") << "shown again";
+
+    Canvases().LetGo(Named("A"));
+    EXPECT_EQ(Heard("A"), "u");
+    CanvasWorld::Run();
+    EXPECT_EQ(Heard("A"), "d") << "let go";
+    Key("Up", false);
+    EXPECT_EQ(Heard("A"), "uc");
+
+    Down(onA);
+    Canvases().LetGo(Named("A"));
+    CanvasWorld::Run();
+    Up(onA);
+    EXPECT_EQ(Heard("A"), "du") << "a finger has to land anew";
 }
 
 TEST_F(TwoControls, AHigherCanvasKeepsFingersAndKeysOff) {

@@ -111,20 +111,26 @@ TEST(Tutorial, AsksForAnotherWheelieWhenAPauseHasTakenTheStuntButtonAway) {
 }
 
 TEST(Tutorial, DoesNotEndWithTheBikeLeftOnItsBack) {
-    for (const bool pressesAnew : {false, true}) {
-        Play play({.scene = "Free 1"});
-        play.Step(1);
-        ASSERT_NO_FATAL_FAILURE(FollowPrompts(play, std::span(prompts).first(3)));
-        if (!pressesAnew) play.Down("wheelie");
-        play.Tap("skill1");
-        if (pressesAnew) play.Down("wheelie");
-        play.Step(1);
-        play.Up("wheelie");
-        EXPECT_EQ(play.Bike().pitch > 60, pressesAnew) << "only a new press lifts it further";
-        play.Step(5);
-        EXPECT_EQ(Flag(play, "GameManager.isStop"), pressesAnew);
-        EXPECT_FALSE(Flag(play, "Money.adding"));
-    }
+    for (const bool byKey : {false, true})
+        for (const bool pressesAnew : {false, true}) {
+            SCOPED_TRACE(byKey ? "held by Space" : "held by a finger");
+            Play play({.scene = "Free 1"});
+            const auto hold = [&](bool held) {
+                const char* way = held ? "down" : "up";
+                play.Do(byKey ? Format("key Space {}", way) : Format("{} wheelie", way));
+            };
+            play.Step(1);
+            ASSERT_NO_FATAL_FAILURE(FollowPrompts(play, std::span(prompts).first(3)));
+            if (!pressesAnew) hold(true);
+            play.Tap("skill1");
+            if (pressesAnew) hold(true);
+            play.Step(1);
+            hold(false);
+            EXPECT_EQ(play.Bike().pitch > 60, pressesAnew) << "only a new press lifts it further";
+            play.Step(5);
+            EXPECT_EQ(Flag(play, "GameManager.isStop"), pressesAnew);
+            EXPECT_FALSE(Flag(play, "Money.adding"));
+        }
 }
 
 /// While the game stands still, the pause menu must be up, or a prompt whose button lifts the freeze.
