@@ -25,11 +25,11 @@ protected:
         auto& bike = dynamic_cast<KelvoScripts::BicycleController&>(MotoInstance::instance->Controller());
         // On slick tyres only the steering torque turns the bicycle; grip would take up most of it.
         bike.wheelFrictionSettings.fFriction = bike.wheelFrictionSettings.rFriction = Vec2{0};
-        const auto ground = play.GetWorld().Use<Physics>().Raycast(where + Vec3{0, 20, 0}, -upAxis);
-        EXPECT_NEAR(AngleBetween(ground->normal, upAxis), slope, 0.1f) << "the ramp in " << scene;
-        play.Place(ground->point, 0, speed);
+        const RayHit ground = play.GetWorld().Use<Physics>().Raycast(where + Vec3{0, 20, 0}, -upAxis).value();
+        EXPECT_NEAR(AngleBetween(ground.normal, upAxis), slope, 0.1f) << "the ramp in " << scene;
+        play.Place(ground.point, 0, speed);
         Object& frame = bike.GetObject();
-        frame.Place(ground->point, Euler(-slope, 0, 0));
+        frame.Place(ground.point, Euler(-slope, 0, 0));
         for (RigidBody* body : frame.GetAllInTree<RigidBody>()) body->SetVelocity(frame.Forward() * speed);
         play.Step(0.1f);
 
