@@ -13,6 +13,7 @@ constexpr float gentleSteerAngle = 20;  // degrees for each unit of a slight ste
 constexpr int learnerTilt = 50;         // degrees beyond which a learner gets no more lift
 constexpr int balanceTilt = 60;         // degrees at which the rider's weight changes from lifting to lowering
 constexpr float backflipSpeed = 15;     // m/s at take-off beyond which the bicycle turns over by itself
+constexpr float slopeReach = 1.5f;      // metres below the frame within which a slope weakens the steering
 
 }  // namespace
 
@@ -132,7 +133,8 @@ void BicycleController::Steer() {
 
 void BicycleController::HandleSteering() {
     const Object& frame = GetObject();
-    const auto ground = Use<Physics>().Raycast(frame.Position(), -upAxis, 1.5f);
+    // The frame's origin lies on the ground, so the ray starts within the frame, which it passes through.
+    const auto ground = Use<Physics>().Raycast(frame.PointToWorld(BoxCenter()), -upAxis, slopeReach);
     const float slope = ground ? AngleBetween(ground->normal, upAxis) : 0;
 
     const float lacking = WrapAngle(SteeredHeading(gentleSteerAngle) - currentWheelAngle);

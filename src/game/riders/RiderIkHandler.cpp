@@ -9,7 +9,7 @@
 namespace brakvel {
 namespace {
 
-constexpr float strongWheeliePower = 100;
+constexpr float strongWheelieShare = 2.f / 3;
 
 template <class Constraint>
 Constraint& ConstraintOn(const Object* holder) {
@@ -31,6 +31,7 @@ void RiderIkHandler::Describe(Fields& fields) {
     FIELD(hipIKRange);
     FIELD(headIKRange);
     FIELD(noiseProperties);
+    REQUIRED(standardWheeliePower);
     STATE(hipIKTarget);
     STATE(chestIKTarget);
     STATE(headIKTarget);
@@ -86,7 +87,8 @@ void RiderIkHandler::FollowImpact(const BikeController& bike, float smoothTime) 
 }
 
 void RiderIkHandler::FollowWheelie(const BikeController& bike) {
-    const bool heaving = bike.wheelieInput && bike.wheeliePower > strongWheeliePower;
+    // Whichever way a bike applies its power, only its size tells a strong wheelie.
+    const bool heaving = bike.wheelieInput && std::abs(bike.wheeliePower) > strongWheelieShare * standardWheeliePower;
     wheelieFactor = Clamp01(wheelieFactor + (heaving ? 2 : -1) * DeltaTime());
 }
 

@@ -24,6 +24,9 @@ public:
 
     Vec2 chestIKRange{0, 1}, hipIKRange{0, 1}, headIKRange{0, 1};  ///< the least and greatest weight
     NoiseProperties noiseProperties;
+    /// The size of `wheeliePower` on an ordinary bike of the kind that this rider rides: the two kinds apply it in
+    /// units of their own. A wheelie more than two thirds as strong as that heaves the body back.
+    float standardWheeliePower = 0;
 
     Handle<Object> hipIKTarget, chestIKTarget, headIKTarget, leftFootIKTarget, rightFootIKTarget;
     Handle<RigConstraint> chestRange, hipRange, headRange;
