@@ -1,26 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "AllocatedBytes.h"
 #include "TextFile.h"
 #include "engine/core/Format.h"
-
-namespace {
-
-std::atomic<size_t> allocatedBytes{0};
-
-}  // namespace
-
-// Counts what this program allocates, as a measure of work that does not depend on the machine's speed.
-void* operator new(size_t size) {
-    allocatedBytes += size;
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, size_t) noexcept { std::free(memory); }
 
 namespace brakvel {
 namespace {
@@ -42,9 +24,9 @@ const Json present = Json::Parse(R"({"languages": ["en", "es", "pt"], "defaultCo
 TEST(TextFile, EachRowCostsTheSameHoweverManyComeBeforeIt) {
     const auto bytesFor = [](int rows) {
         const LocalizationData tables = Tables(rows);
-        const size_t before = allocatedBytes;
+        const size_t before = AllocatedBytes();
         const std::string text = ComposeTextFile(tables, present);
-        const size_t used = allocatedBytes - before;
+        const size_t used = AllocatedBytes() - before;
 
         const Json composed = Json::Parse(text, "composed");
 
