@@ -1,4 +1,5 @@
 #include <chrono>
+#include <cmath>
 #include <iostream>
 #include <thread>
 
@@ -75,5 +76,10 @@ int main(int argc, char** argv) {
     commandLine.Add("--host", options.host, "The spreadsheet service's host, with a port if it needs one");
     commandLine.Add("--ca-file", options.certificateFile, "Certificate authorities to trust for the download");
     commandLine.Add("--time-limit", options.timeLimit, "Seconds that the download may take");
-    return commandLine.Run(argc, argv, [&] { return RunCommand(options) ? 0 : 1; });
+    return commandLine.Run(argc, argv, [&] {
+        // Anything else would leave the download without a limit, and a stalled server would hold it for ever.
+        if (!(std::isfinite(options.timeLimit) && options.timeLimit > 0))
+            throw std::invalid_argument("--time-limit: expected a number of seconds above zero");
+        return RunCommand(options) ? 0 : 1;
+    });
 }

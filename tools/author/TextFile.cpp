@@ -2,10 +2,23 @@
 
 #include <fmt/format.h>
 
+#include <unordered_map>
+
 #include "engine/core/Format.h"
 
 namespace brakvel {
 namespace {
+
+/// Each table's texts by id; the first of an id counts.
+using TextsById = std::vector<std::unordered_map<std::string_view, const std::string*>>;
+
+TextsById IndexTexts(const LocalizationData& tables) {
+    TextsById index(tables.listLocalization.size());
+    for (size_t column = 0; column < index.size(); ++column)
+        for (const auto& record : tables.listLocalization[column].texts)
+            index[column].try_emplace(record.id, &record.text);
+    return index;
+}
 
 std::string SectionOf(const std::string& id, const Json& sections) {
     for (const auto& [name, section] : sections.Members())
@@ -13,11 +26,11 @@ std::string SectionOf(const std::string& id, const Json& sections) {
     return "imported";
 }
 
-Json RowOf(const std::string& id, const LocalizationData& tables) {
+Json RowOf(const std::string& id, const TextsById& texts) {
     Json row = Json::List();
-    for (const auto& table : tables.listLocalization) {
-        const auto record = std::ranges::find(table.texts, id, &LocalizationData::LocalizationText::id);
-        row.Append(record == table.texts.end() ? Json() : Json(record->text));
+    for (const auto& table : texts) {
+        const auto text = table.find(id);
+        row.Append(text == table.end() ? Json() : Json(*text->second));
     }
     return row;
 }
@@ -38,14 +51,21 @@ std::string Laid(const Json& value, const std::string& indent) {
 }  // namespace
 
 std::string ComposeTextFile(const LocalizationData& tables, const Json& present) {
-    Json sections = Json::Record();
-    for (const auto& [name, section] : present["sections"].Members()) sections.Set(name, Json::Record());
+    const Json& presentSections = present["sections"];
+    const TextsById texts = IndexTexts(tables);
+    std::unordered_map<std::string, Json> filled;  // each section held here alone, so that a row is not a copy
     for (const auto& record : tables.listLocalization.at(0).texts) {
-        const std::string name = SectionOf(record.id, present["sections"]);
-        Json section = sections.Find(name) ? sections[name] : Json::Record();
-        section.Set(record.id, RowOf(record.id, tables));
-        sections.Set(name, section);
+        Json& section = filled.try_emplace(SectionOf(record.id, presentSections), Json::Record()).first->second;
+        section.Set(record.id, RowOf(record.id, texts));
     }
+
+    Json sections = Json::Record();
+    const auto take = [&](const std::string& name) {
+        const auto section = filled.find(name);
+        sections.Set(name, section == filled.end() ? Json::Record() : std::move(section->second));
+    };
+    for (const auto& [name, section] : presentSections.Members()) take(name);
+    if (filled.contains("imported") && !presentSections.Find("imported")) take("imported");
     Json file = present;
     file.Set("sections", sections);
 

@@ -6,10 +6,13 @@
 #include <fstream>
 #include <iostream>
 
+#include "../author/TextFile.h"
 #include "Ride.h"
 #include "app/CommandLine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Folders.h"
 #include "game/hud/UiManager.h"
+#include "game/localization/LocalizationManager.h"
 
 namespace brakvel {
 namespace {
@@ -146,16 +149,48 @@ void Memory() {
     });
 }
 
+/// A remote record of many keys, and the texts' spreadsheet import, which both read one entry at a time.
+void Parsing() {
+    Print("Parsing (targets: a 1 MB record in well under 1000 ms, a sheet of 100,000 rows in seconds)");
+    Apart([] {
+        constexpr int keys = 80'000;
+        std::string record = "{";
+        for (int key = 0; key < keys; ++key) record += Format("{}\"k{:05}\":{}", key ? "," : "", key, key % 100);
+        record += "}";
+        Print("  record  {:6.0f} ms for {:.1f} MB of {} keys", MillisecondsOf([&] { Json::Parse(record, "record"); }),
+              static_cast<double>(record.size()) / 1e6, keys);
+    });
+    Apart([] {
+        constexpr int rows = 100'000;
+        std::string sheet = "id,en,es,pt\n";
+        for (int row = 0; row < rows; ++row)
+            sheet += Format("text_{0:06},Text {0},Texto {0},Texto {0} em portugu\u00eas\n", row);
+        const TemporaryFolder folder;
+        World world({ShippedContentFolder(), folder.Path()});
+        world.Instantiate("templates/localization");
+        LocalizationManager& manager = *LocalizationManager::Instance;
+        const double read = MillisecondsOf([&] {
+            if (!manager.ParseCSV(sheet)) throw std::runtime_error("the sheet was refused");
+        });
+        const Json present = Json::ParseFile(world.resources.Folder() + "/text/localization.json");
+        const double written = MillisecondsOf([&] { ComposeTextFile(*manager.data, present); });
+        Print("  sheet   {:6.0f} ms for {} rows: {:.0f} ms to read them, {:.0f} ms to lay out the text file",
+              read + written, rows, read, written);
+    });
+}
+
 }  // namespace
 }  // namespace brakvel
 
 int main(int argc, char** argv) {
     using namespace brakvel;
     const std::pair<std::string, void (*)()> sections[] = {
-        {"simulation", Simulation}, {"drawing", Drawing}, {"bots", Bots}, {"loading", Loading}, {"memory", Memory}};
+        {"simulation", Simulation}, {"drawing", Drawing}, {"bots", Bots},
+        {"loading", Loading},       {"memory", Memory},   {"parsing", Parsing}};
     std::vector<std::string> wanted;
     CommandLine commandLine("Measures Brakvel Ride's speed and memory. Run it on an idle machine.");
-    commandLine.Add("sections", wanted, "Any of simulation, drawing, bots, loading and memory; all by default");
+    commandLine.Add("sections", wanted,
+                    "Any of simulation, drawing, bots, loading, memory and parsing; all by default");
     return commandLine.Run(argc, argv, [&] {
         Log::SetConsoleLevel(Log::Level::fault);
         for (const std::string& name : wanted)

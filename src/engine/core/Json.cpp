@@ -4,10 +4,55 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <unordered_map>
 
 #include "engine/core/Format.h"
 
 namespace brakvel {
+
+/// A record's members in their order. From a few members on, an index by key spares a walk along them, so that a
+/// record of many keys is read and looked up in time that grows with it, not with its square.
+struct Json::RecordData {
+    explicit RecordData(std::vector<Member> members) : members(std::move(members)) { Reindex(); }
+
+    /// Of the first member with that key.
+    std::optional<size_t> Position(std::string_view key) const {
+        if (!index.empty()) {
+            const auto found = index.find(key);
+            return found == index.end() ? std::nullopt : std::optional(found->second);
+        }
+        const auto found = std::ranges::find(members, key, &Member::first);
+        return found == members.end() ? std::nullopt : std::optional<size_t>(found - members.begin());
+    }
+
+    void Add(std::string_view key, Json value) {
+        members.emplace_back(key, std::move(value));
+        if (members.size() == indexedFrom)
+            Reindex();
+        else if (members.size() > indexedFrom)
+            index.try_emplace(members.back().first, members.size() - 1);
+    }
+
+    void Reindex() {
+        index.clear();
+        if (members.size() < indexedFrom) return;
+        index.reserve(members.size());
+        for (size_t position = 0; position < members.size(); ++position)
+            index.try_emplace(members[position].first, position);
+    }
+
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
+
+    /// Below this many members a walk is quicker than a hash.
+    static constexpr size_t indexedFrom = 16;
+
+    std::vector<Member> members;
+    std::unordered_map<std::string, size_t, KeyHash, std::equal_to<>> index;  ///< empty below `indexedFrom`
+};
 
 Json::Json(float value) : Json(static_cast<double>(value)) {
     // By way of its shortest text, so that 0.1f is written as 0.1.
@@ -27,7 +72,7 @@ Json Json::List(std::vector<Json> items) {
 Json Json::Record(std::vector<Member> members) {
     Json record;
     record.kind = Kind::record;
-    record.payload = std::make_shared<std::vector<Member>>(std::move(members));
+    record.payload = std::make_shared<RecordData>(std::move(members));
     return record;
 }
 
@@ -78,13 +123,14 @@ const std::vector<Json>& Json::Items() const {
 
 const std::vector<Json::Member>& Json::Members() const {
     Expect(Kind::record);
-    return *static_cast<const std::vector<Member>*>(payload.get());
+    return static_cast<const RecordData*>(payload.get())->members;
 }
 
 const Json* Json::Find(std::string_view key) const {
-    for (const auto& [name, value] : Members())
-        if (name == key) return &value;
-    return nullptr;
+    Expect(Kind::record);
+    const auto& record = *static_cast<const RecordData*>(payload.get());
+    const std::optional<size_t> position = record.Position(key);
+    return position ? &record.members[*position].second : nullptr;
 }
 
 const Json& Json::operator[](std::string_view key) const {
@@ -104,17 +150,16 @@ void Json::AllowOnly(std::initializer_list<std::string_view> keys) const {
 }
 
 void Json::Set(std::string_view key, Json value) {
-    auto& members = Unshared<std::vector<Member>>(Kind::record);
-    const auto present = std::ranges::find(members, key, &Member::first);
-    if (present == members.end())
-        members.emplace_back(key, std::move(value));
+    auto& record = Unshared<RecordData>(Kind::record);
+    if (const std::optional<size_t> position = record.Position(key))
+        record.members[*position].second = std::move(value);
     else
-        present->second = std::move(value);
+        record.Add(key, std::move(value));
 }
 
 void Json::Remove(std::string_view key) {
-    std::erase_if(Unshared<std::vector<Member>>(Kind::record),
-                  [&](const Member& member) { return member.first == key; });
+    auto& record = Unshared<RecordData>(Kind::record);
+    if (std::erase_if(record.members, [&](const Member& member) { return member.first == key; }) > 0) record.Reindex();
 }
 
 void Json::Append(Json item) { Unshared<std::vector<Json>>(Kind::list).push_back(std::move(item)); }

@@ -80,6 +80,7 @@ public:
 private:
     friend class JsonBuilder;
     enum class Kind : uint8_t { null, boolean, number, string, list, record };
+    struct RecordData;
 
     void Expect(Kind wanted) const;
     template <class T>
@@ -88,7 +89,7 @@ private:
     Kind kind = Kind::null;
     int line = 0;
     double number = 0;
-    std::shared_ptr<void> payload;  ///< the string, items or members; shared between copies
+    std::shared_ptr<void> payload;  ///< the string, items or RecordData; shared between copies
     std::shared_ptr<const std::string> source;
 };
 

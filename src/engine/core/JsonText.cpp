@@ -1,6 +1,8 @@
 // Json to and from text.
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -51,8 +53,18 @@ LibraryJson ToLibrary(const Json& value) {
         result = LibraryJson::array();
         for (const Json& item : value.Items()) result.push_back(ToLibrary(item));
     } else if (value.IsRecord()) {
+        // Laid out in one pass: the library's own insertion walks all the keys before it.
+        std::vector<std::pair<std::string, LibraryJson>> members;
+        members.reserve(value.Members().size());
+        for (const auto& [key, member] : value.Members()) {
+            if (value.Find(key) == &member)
+                members.emplace_back(key, ToLibrary(member));
+            else  // a key that a record made in code holds twice: the last value, in the first one's place
+                std::ranges::find(members, key, &decltype(members)::value_type::first)->second = ToLibrary(member);
+        }
         result = LibraryJson::object();
-        for (const auto& [key, member] : value.Members()) result[key] = ToLibrary(member);
+        result.get_ref<LibraryJson::object_t&>() =
+            LibraryJson::object_t(std::make_move_iterator(members.begin()), std::make_move_iterator(members.end()));
     }
     return result;
 }

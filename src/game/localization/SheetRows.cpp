@@ -24,7 +24,8 @@ bool IsCutApart(std::string_view field) { return field.starts_with('"') && std::
 /// Empty for a row that can be imported.
 std::string ProblemWith(const std::vector<std::string_view>& fields, size_t languageCount) {
     if (std::ranges::any_of(fields, IsCutApart)) return "a quoted field holds a comma or a line break";
-    if (fields.size() <= languageCount)
+    // One more would be a text cut at a comma, and would shift the texts after it into the wrong languages.
+    if (fields.size() != languageCount + 1)
         return Format("{} fields where {} are needed", fields.size(), languageCount + 1);
     if (fields.front().empty()) return "the id is empty";
     return {};

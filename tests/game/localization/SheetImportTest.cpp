@@ -18,7 +18,7 @@ struct SheetImport : SmallTables {
 };
 
 TEST_F(SheetImport, ReplacesTheTablesButNotTheLookupsUntilTheNextLoad) {
-    ASSERT_TRUE(manager.ParseCSV("id,en,es,pt\r\nhi,Yo,Ey,Eai\r\n\r\n,,,\nbye,5\" tall,,Tchau,a note\n"));
+    ASSERT_TRUE(manager.ParseCSV("id,en,es,pt\r\nhi,Yo,Ey,Eai\r\n\r\n,,,\nbye,5\" tall,,Tchau\n"));
     EXPECT_EQ(Tables(), "hi=Yo;bye=5\" tall;hi=Ey;bye=;hi=Eai;bye=Tchau;");
     EXPECT_EQ(Localized("hi"), "Hi");
     manager.ChangeLanguage(CodeLocalization::pt);
@@ -27,8 +27,8 @@ TEST_F(SheetImport, ReplacesTheTablesButNotTheLookupsUntilTheNextLoad) {
 
 TEST_F(SheetImport, ABadRowIsNamedAndChangesNothing) {
     const std::string before = Tables();
-    for (const char* row :
-         {"b,one,two", "b,\"one, two\",x,y", "b,x,y,\"one\ntwo\"", "b,\"say \"\"x\"\", y\",x,y", ",x,y,z", "a,x,y,z"}) {
+    for (const char* row : {"b,one,two", "b,one, two,x,y", "b,x,y,z,", "b,\"one, two\",x,y", "b,x,y,\"one\ntwo\"",
+                            "b,\"say \"\"x\"\", y\",x,y", ",x,y,z", "a,x,y,z"}) {
         t.log.lines.clear();
         EXPECT_FALSE(manager.ParseCSV(std::string("id,en,es,pt\na,1,2,3\n\n") + row + "\nz,1,2,3")) << row;
         EXPECT_EQ(t.log.Count("line 4"), 1) << row;

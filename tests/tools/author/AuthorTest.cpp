@@ -104,6 +104,7 @@ TEST_F(Author, AFailedImportExitsNonZeroAndChangesNothing) {
         {"too large", Document(sheet + std::string(9 << 20, '\n')), "Error: the document is larger"},
         {"a redirect to plain HTTP", Redirect("http://localhost/sheet"), "Error: Protocol"},
         {"a bad row", Document(sheet + "short,row\n"), "line 5"},
+        {"a text with a comma", Document(sheet + "bye,Bye, then,Adiós,Tchau\n"), "line 5: 5 fields where 4 are needed"},
         {"not UTF-8", Document(sheet + "bad,\xff,b,c\n"), "UTF-8"},
     };
     for (const auto& each : cases) {
@@ -121,6 +122,17 @@ TEST_F(Author, GivesUpOnAServerThatStalls) {
     EXPECT_FALSE(Import(server, "localhost", "--time-limit 0.5"));
     EXPECT_THAT(Logged(), testing::ContainsRegex("Error: .*time"));
     EXPECT_EQ(folder.Read(textFile), texts);
+}
+
+TEST_F(Author, RefusesATimeLimitThatIsNoNumberOfSecondsAboveZero) {
+    const TlsServer server([](const std::string&) { return Document(sheet); });
+    for (const char* limit : {"nan", "inf", "0", "-0", "-1"}) {
+        SCOPED_TRACE(limit);
+        EXPECT_FALSE(Import(server, "localhost", Format("--time-limit {}", limit)));
+        EXPECT_THAT(Logged(), HasSubstr("--time-limit: expected a number of seconds above zero"));
+        EXPECT_EQ(folder.Read(textFile), texts);
+    }
+    EXPECT_TRUE(Import(server, "localhost", "--time-limit 0.5e1")) << Logged();
 }
 
 TEST_F(Author, RefusesACertificateThatIsUntrustedOrForAnotherHost) {
