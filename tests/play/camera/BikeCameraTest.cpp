@@ -1,6 +1,9 @@
 #include "engine/physics/Physics.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/bicycle/BicycleController.h"
 #include "game/camera/BicycleCamera.h"
+#include "game/riders/RiderAnimController.h"
 #include "game/run/MotoInstance.h"
 #include "support/Catalogue.h"
 #include "support/Play.h"
@@ -138,6 +141,82 @@ TEST(FirstPerson, ShowsTheHandlebarOfEveryBikeAtRestAndFlatOut) {
             EXPECT_GT(pixel.y, 0) << bikeNames[index] << " at " << speed;
         }
     }
+}
+
+/// The share of the bottom middle of the picture, between the hands, where the nearest face that looks at the eye, of
+/// the bike and all on it, is one of the rider's own.
+float RiderBelowTheBars(World& world) {
+    const Camera& eye = *Camera::Main(world);
+    struct Face {
+        std::array<Vec3, 3> corners;
+        bool isRider;
+    };
+    std::vector<Face> faces;
+    const Object& rider = MotoInstance::instance->Rider().GetObject();
+    for (MeshRenderer* shown : MotoInstance::instance->GetObject().GetAllInTree<MeshRenderer>()) {
+        if (!eye.cullingMask.Holds(shown->GetObject().Layer())) continue;
+        bool isRider = false;
+        for (const Object* up = &shown->GetObject(); up && !isRider; up = up->Parent()) isRider = up == &rider;
+        DrawList list;
+        shown->Submit(list);
+        for (const DrawItem& item : list.items) {
+            const auto place = [&](uint32_t vertex) {
+                const Vec4 position(item.mesh->vertices[vertex].position, 1);
+                if (item.boneCount == 0) return Vec3(item.matrix * position);
+                const SkinWeight& weight = item.mesh->skin[vertex];
+                return Lerp(Vec3(position * list.bones[item.firstBone + weight.bones[0]]),
+                            Vec3(position * list.bones[item.firstBone + weight.bones[1]]), weight.blend);
+            };
+            const auto& corners = item.mesh->indices;
+            for (size_t first = 0; first + 2 < corners.size(); first += 3)
+                faces.push_back(
+                    {{place(corners[first]), place(corners[first + 1]), place(corners[first + 2])}, isRider});
+        }
+    }
+    const auto distanceTo = [](const Ray& ray, const std::array<Vec3, 3>& t) -> float {
+        const Vec3 edge1 = t[1] - t[0], edge2 = t[2] - t[0], across = Cross(ray.direction, edge2);
+        const float determinant = Dot(edge1, across);  // negative for a face that looks away
+        if (determinant < 1e-9f) return infinity;
+        const Vec3 offset = ray.origin - t[0];
+        const float u = Dot(offset, across) / determinant;
+        const Vec3 up = Cross(offset, edge1);
+        const float v = Dot(ray.direction, up) / determinant;
+        if (u < 0 || v < 0 || u + v > 1) return infinity;
+        return Dot(edge2, up) / determinant;
+    };
+    int covered = 0, points = 0;
+    for (float x = 0.38f; x <= 0.62f; x += 0.02f)
+        for (float y = 0.01f; y <= 0.3f; y += 0.02f, ++points) {
+            const Ray ray = eye.RayThrough(Vec2(x, y) * world.screenSize);
+            const float nearPlane =
+                eye.nearClip / Dot(ray.direction, eye.GetObject().DrawnPose().rotation * forwardAxis);
+            float nearest = infinity;
+            bool isRider = false;
+            for (const Face& face : faces)
+                if (const float distance = distanceTo(ray, face.corners); distance > nearPlane && distance < nearest) {
+                    nearest = distance;
+                    isRider = face.isRider;
+                }
+            covered += isRider;
+        }
+    return static_cast<float>(covered) / static_cast<float>(points);
+}
+
+TEST(FirstPerson, EveryRiderSeesTheBikeBelowTheBarsAndNotTheirOwnBody) {
+    for (const int bike : {sparrow, alleycat})
+        for (int rider = 0; rider < 6; ++rider) {
+            Play play({.scene = "ProvingGround",
+                       .preferences = {"Tut=1", Format("IndexMoto={}", bike), Format("IndexRider={}", rider)}});
+            play.Step(0.5f);
+            play.Tap("UiManager.SwitchCam");
+            for (const float speed : {0.f, 18.f}) {
+                play.Place({0, 0, 0}, 0, speed);
+                play.Hold("forward", speed > 0);
+                play.Step(1);
+                EXPECT_LT(RiderBelowTheBars(play.GetWorld()), 0.02f)
+                    << bikeNames[bike] << ", rider " << rider << " at " << speed;
+            }
+        }
 }
 
 TEST(DemoCameras, TheBicyclePlaysItsRideWithAHopAndEachButtonGivesItsView) {
