@@ -219,6 +219,78 @@ TEST(FirstPerson, EveryRiderSeesTheBikeBelowTheBarsAndNotTheirOwnBody) {
         }
 }
 
+/// Trunks and posts that stand alone near the map's start: something thin and tall, with room around it.
+std::vector<Vec3> LonePosts(World& world, const Vec3& near, LayerMask walls, LayerMask ground) {
+    Physics& physics = world.Use<Physics>();
+    std::vector<Vec3> found;
+    const auto wallBelow = [&](float x, float z) {
+        const auto top = physics.Raycast({x, 200, z}, -upAxis, 400, LayerMask{walls.bits | ground.bits});
+        return top && walls.Holds(top->collider->GetObject().Layer()) ? top : std::nullopt;
+    };
+    for (float x = near.x - 60; x < near.x + 60; x += 0.5f)
+        for (float z = near.z - 60; z < near.z + 60; z += 0.5f) {
+            const auto top = wallBelow(x, z);
+            if (!top) continue;
+            const auto floor = physics.Raycast(top->point + Vec3(3, 0, 0), -upAxis, 20, ground);
+            if (!floor || top->point.y - floor->point.y < 2.5f) continue;
+            bool alone = true;
+            for (const Vec2 aside :
+                 {Vec2(1.5f, 0), Vec2(-1.5f, 0), Vec2(0, 1.5f), Vec2(0, -1.5f), Vec2(3, 3), Vec2(-3, 3), Vec2(3, -3),
+                  Vec2(-3, -3), Vec2(0, 8), Vec2(0, -8), Vec2(4, 6), Vec2(-4, 6)})
+                alone &= !wallBelow(x + aside.x, z + aside.y);
+            if (alone && std::ranges::none_of(found, [&](const Vec3& p) { return Distance(p, top->point) < 3; }))
+                found.push_back({x, floor->point.y, z});
+        }
+    return found;
+}
+
+/// The bike goes over backwards just past a tree or a post, which then stands between it and the camera.
+TEST(ChaseCamera, ComesOutFromBehindATreeOrAPostBesideTheCrash) {
+    Play play({.scene = "Dirt", .preferences = {"Tut=1"}});
+    play.Step(1);
+    World& world = play.GetWorld();
+    const LayerMask walls = LayerMask::Only(world.resources.GetLayers().Named("default"));
+    const LayerMask ground = LayerMask::Only(world.resources.GetLayers().Named("ground"));
+    const auto posts = LonePosts(world, play.Bike().position, walls, ground);
+    ASSERT_GE(posts.size(), 2);
+    Physics& physics = world.Use<Physics>();
+    const Object& eye = Camera::Main(world)->GetObject();
+    const auto rig = [&] { return eye.Get<BikeCameraRig>(); };
+    // Where the camera stands from a bike at rest on open ground.
+    play.Place({150, -7.7f, -100}, 0, 0);
+    play.Step(2);
+    const Vec3 towardsEye = Normalized(Horizontal(eye.Position() - play.Bike().position));
+    for (const Vec3& post : posts)
+        for (const float gap : {1.f, 1.6f, 2.4f})
+            for (const float run : {15.f, 17.f}) {
+                play.Place(post - towardsEye * gap + Vec3(0, 0.3f, -run), 0, 0);
+                play.Step(1.5f);
+                play.Down("wheelie");
+                play.Down("forward");
+                const Handle<Object> ridden = MotoInstance::instance->Controller().target;
+                const bool crashed = play.Until([&] { return rig()->target->target != ridden; }, 4);
+                play.Up("forward");
+                play.Up("wheelie");
+                float blocked = 0, longest = 0;
+                for (int frame = 0; crashed && frame < 150; ++frame) {
+                    play.Step();
+                    bool hidden = false;
+                    for (const Object* seen : {ridden.Get(), rig()->target->target.Get()}) {
+                        if (!seen) continue;
+                        const Vec3 at = seen->DrawnPose().position;
+                        const Vec3 to = eye.Position() - at;
+                        hidden |= physics.Raycast(at, Normalized(to), Length(to), walls).has_value();
+                    }
+                    blocked = hidden ? blocked + 1.f / 60 : 0;
+                    longest = std::max(longest, blocked);
+                }
+                EXPECT_TRUE(crashed) << post.z << " " << gap << " " << run;
+                EXPECT_LT(longest, 0.5f) << "seconds that the post at " << post.z << " hid the crash";
+                play.TapWhenReady("PopupDied.ResetBtn");
+                play.Step(0.5f);
+            }
+}
+
 TEST(DemoCameras, TheBicyclePlaysItsRideWithAHopAndEachButtonGivesItsView) {
     Play play({.scene = "DemoCameras"});
     World& world = play.GetWorld();
