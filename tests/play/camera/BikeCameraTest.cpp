@@ -5,6 +5,7 @@
 #include "game/camera/BicycleCamera.h"
 #include "game/riders/RiderAnimController.h"
 #include "game/run/MotoInstance.h"
+#include "game/traffic/BikeBotControl.h"
 #include "support/Catalogue.h"
 #include "support/Play.h"
 
@@ -143,22 +144,17 @@ TEST(FirstPerson, ShowsTheHandlebarOfEveryBikeAtRestAndFlatOut) {
     }
 }
 
-/// The share of the bottom middle of the picture, between the hands, where the nearest face that looks at the eye, of
-/// the bike and all on it, is one of the rider's own.
-float RiderBelowTheBars(World& world) {
-    const Camera& eye = *Camera::Main(world);
-    struct Face {
-        std::array<Vec3, 3> corners;
-        bool isRider;
-    };
-    std::vector<Face> faces;
-    const Object& rider = MotoInstance::instance->Rider().GetObject();
-    for (MeshRenderer* shown : MotoInstance::instance->GetObject().GetAllInTree<MeshRenderer>()) {
-        if (!eye.cullingMask.Holds(shown->GetObject().Layer())) continue;
-        bool isRider = false;
-        for (const Object* up = &shown->GetObject(); up && !isRider; up = up->Parent()) isRider = up == &rider;
+/// What the main camera shows of some renderers, face by face, as it draws them: the faces that look at the eye,
+/// beyond the near plane, of renderers on its layers that are not faded away.
+class Sight {
+public:
+    explicit Sight(World& world) : world(world), eye(*Camera::Main(world)) {}
+
+    /// Renderers that `counts` picks are the ones looked for; the others only hide them.
+    void Add(MeshRenderer& shown, bool counts) {
+        if (!eye.cullingMask.Holds(shown.GetObject().Layer()) || shown.tint.a <= 0) return;
         DrawList list;
-        shown->Submit(list);
+        shown.Submit(list);
         for (const DrawItem& item : list.items) {
             const auto place = [&](uint32_t vertex) {
                 const Vec4 position(item.mesh->vertices[vertex].position, 1);
@@ -169,11 +165,27 @@ float RiderBelowTheBars(World& world) {
             };
             const auto& corners = item.mesh->indices;
             for (size_t first = 0; first + 2 < corners.size(); first += 3)
-                faces.push_back(
-                    {{place(corners[first]), place(corners[first + 1]), place(corners[first + 2])}, isRider});
+                faces.push_back({{place(corners[first]), place(corners[first + 1]), place(corners[first + 2])},
+                                 counts && shown.tint.a >= 0.5f});
         }
     }
-    const auto distanceTo = [](const Ray& ray, const std::array<Vec3, 3>& t) -> float {
+
+    /// The share of a grid of points over part of the picture (0..1 across, 0..1 up) at which the nearest face is
+    /// one that is looked for and mostly opaque.
+    float Share(const Vec2& from, const Vec2& to, float step) const {
+        int covered = 0, points = 0;
+        for (float x = from.x; x <= to.x; x += step)
+            for (float y = from.y; y <= to.y; y += step, ++points) covered += IsSeen(Vec2(x, y) * world.screenSize);
+        return static_cast<float>(covered) / static_cast<float>(points);
+    }
+
+private:
+    struct Face {
+        std::array<Vec3, 3> corners;
+        bool counts;
+    };
+
+    static float DistanceTo(const Ray& ray, const std::array<Vec3, 3>& t) {
         const Vec3 edge1 = t[1] - t[0], edge2 = t[2] - t[0], across = Cross(ray.direction, edge2);
         const float determinant = Dot(edge1, across);  // negative for a face that looks away
         if (determinant < 1e-9f) return infinity;
@@ -183,23 +195,40 @@ float RiderBelowTheBars(World& world) {
         const float v = Dot(ray.direction, up) / determinant;
         if (u < 0 || v < 0 || u + v > 1) return infinity;
         return Dot(edge2, up) / determinant;
-    };
-    int covered = 0, points = 0;
-    for (float x = 0.38f; x <= 0.62f; x += 0.02f)
-        for (float y = 0.01f; y <= 0.3f; y += 0.02f, ++points) {
-            const Ray ray = eye.RayThrough(Vec2(x, y) * world.screenSize);
-            const float nearPlane =
-                eye.nearClip / Dot(ray.direction, eye.GetObject().DrawnPose().rotation * forwardAxis);
-            float nearest = infinity;
-            bool isRider = false;
-            for (const Face& face : faces)
-                if (const float distance = distanceTo(ray, face.corners); distance > nearPlane && distance < nearest) {
-                    nearest = distance;
-                    isRider = face.isRider;
-                }
-            covered += isRider;
-        }
-    return static_cast<float>(covered) / static_cast<float>(points);
+    }
+
+    bool IsSeen(const Vec2& pixel) const {
+        const Ray ray = eye.RayThrough(pixel);
+        const float nearPlane = eye.nearClip / Dot(ray.direction, eye.GetObject().DrawnPose().rotation * forwardAxis);
+        float nearest = infinity;
+        bool counts = false;
+        for (const Face& face : faces)
+            if (const float distance = DistanceTo(ray, face.corners); distance > nearPlane && distance < nearest) {
+                nearest = distance;
+                counts = face.counts;
+            }
+        return counts;
+    }
+
+    World& world;
+    const Camera& eye;
+    std::vector<Face> faces;
+};
+
+bool IsBelow(const Object& object, const Object& root) {
+    for (const Object* up = &object; up; up = up->Parent())
+        if (up == &root) return true;
+    return false;
+}
+
+/// The share of the bottom middle of the picture, between the hands, where the nearest face of the bike and all on
+/// it is one of the rider's own.
+float RiderBelowTheBars(World& world) {
+    Sight sight(world);
+    const Object& rider = MotoInstance::instance->Rider().GetObject();
+    for (MeshRenderer* shown : MotoInstance::instance->GetObject().GetAllInTree<MeshRenderer>())
+        sight.Add(*shown, IsBelow(shown->GetObject(), rider));
+    return sight.Share({0.38f, 0.01f}, {0.62f, 0.3f}, 0.02f);
 }
 
 TEST(FirstPerson, EveryRiderSeesTheBikeBelowTheBarsAndNotTheirOwnBody) {
@@ -289,6 +318,50 @@ TEST(ChaseCamera, ComesOutFromBehindATreeOrAPostBesideTheCrash) {
                 play.TapWhenReady("PopupDied.ResetBtn");
                 play.Step(0.5f);
             }
+}
+
+TEST(ChaseCamera, FadesABotThatRidesCloseBehindTheBike) {
+    Play play({.scene = "Free 1", .preferences = {"Tut=1"}});
+    World& world = play.GetWorld();
+    const auto bot = [&]() -> BikeController* {
+        for (BikeController* bike : world.FindAll<BikeController>())
+            if (bike->ai && bike->currentSpeed > 4) return bike;
+        return nullptr;
+    };
+    ASSERT_TRUE(play.Until([&] { return bot() != nullptr; }, 20));
+    play.Step(2);
+    for (const float ahead : {2.5f, 4.f}) {
+        const Object& rider = bot()->GetObject();
+        const Vec3 heading = Normalized(Horizontal(rider.Forward()));
+        play.Place(rider.Position() + heading * ahead + upAxis * 0.2f, Degrees(std::atan2(heading.x, heading.z)),
+                   bot()->currentSpeed);
+        play.Down("forward");
+        float most = 0;
+        for (int frame = 0; frame < 90; ++frame) {
+            play.Step();
+            if (frame % 10 != 0) continue;
+            Sight sight(world);
+            for (MeshRenderer* shown : MotoInstance::instance->GetObject().GetAllInTree<MeshRenderer>())
+                sight.Add(*shown, false);
+            for (const Object* other : BikeBotControl::Instance->ActiveBots())
+                for (MeshRenderer* shown : other->GetAllInTree<MeshRenderer>()) sight.Add(*shown, true);
+            most = std::max(most, sight.Share({0.02f, 0.02f}, {0.98f, 0.98f}, 0.04f));
+        }
+        play.Up("forward");
+        EXPECT_LT(most, 0.08f) << "of the picture hidden by a bot " << ahead << " m behind";
+    }
+}
+
+TEST(FirstPerson, ShowsTheBotsWhole) {
+    Play play({.scene = "Free 1", .preferences = {"Tut=1"}});
+    ASSERT_TRUE(play.Until([&] { return !BikeBotControl::Instance->ActiveBots().empty(); }, 20));
+    play.Tap("UiManager.SwitchCam");
+    play.Step();
+    ASSERT_EQ(MotoInstance::instance->Controller().mode, BikeCameraRig::firstPerson);
+    const LayerMask shown = Camera::Main(play.GetWorld())->cullingMask;
+    for (const Object* bot : BikeBotControl::Instance->ActiveBots())
+        for (const MeshRenderer* part : bot->GetAllInTree<MeshRenderer>())
+            EXPECT_TRUE(shown.Holds(part->GetObject().Layer())) << part->GetObject().Path();
 }
 
 TEST(DemoCameras, TheBicyclePlaysItsRideWithAHopAndEachButtonGivesItsView) {
