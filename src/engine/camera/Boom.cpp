@@ -51,9 +51,9 @@ void Boom::Place(Shot& shot, const VirtualCamera& camera, const Orbit& orbit, fl
     const Vec3 ahead = Euler(0, yaw.value, 0) * forwardAxis;
     Vec3 arm = Euler(0, yaw.value - bias, 0) * Vec3(0, orbit.height + 0.35f * spread, -orbit.radius - 0.55f * spread);
     arm.y += 0.6f * slope.value * Dot(arm, ahead);
-    const Vec3 subjects[] = {target.position + upAxis * bulk, subject + toCompanion + upAxis * bulk};
+    const Vec3 inSight[] = {target.position + upAxis * bulk, subject + toCompanion + upAxis * bulk};  // and companion
     shot.position = clearance.Find(camera.GetWorld(), obstacles, centre + upAxis * overhead, centre + arm,
-                                   std::span(subjects, companion ? 2 : 1), deltaTime, cut);
+                                   std::span(inSight, companion ? 2 : 1), deltaTime, cut);
 
     // The shorter the arm, the less it can afford to look past its subject.
     const float room = Clamp01(Length(Horizontal(shot.position - centre)) / orbit.radius) * Clamp01(1 - gap / 2);
