@@ -9,6 +9,7 @@ BRAKVEL_COMPONENT(Skin);
 void Skin::Describe(Fields& fields) {
     REQUIRED(model);
     REQUIRED(skeleton);
+    FIELD(sections);
 }
 
 void Skin::Validate(const Json& data) {
@@ -17,7 +18,7 @@ void Skin::Validate(const Json& data) {
 
 void Skin::OnCreate() {
     MeshRenderer& renderer = *GetObject().Get<MeshRenderer>();
-    renderer.model = model->model;
+    renderer.model = sections.empty() ? model->model : model->Sections(sections);
     for (const SkinnedModel::Bone& bone : model->bones) {
         Object* object = skeleton->FindBelow(bone.name);
         if (!object) throw ContentError(skeleton->Path() + " has no bone \"" + bone.name + "\"");

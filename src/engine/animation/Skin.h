@@ -13,7 +13,8 @@ public:
     void OnCreate() override;
 
     Asset<SkinnedModel> model;
-    Handle<Object> skeleton;  ///< the model's bones are found below it by name
+    Handle<Object> skeleton;            ///< the model's bones are found below it by name
+    std::vector<std::string> sections;  ///< the model's sections that it shows; all, when none are named
 };
 
 }  // namespace brakvel

@@ -1,12 +1,43 @@
 #include "engine/animation/SkinnedModel.h"
 
-#include <map>
+#include <algorithm>
 
+#include "engine/core/Format.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Template.h"
 
 namespace brakvel {
 namespace {
+
+void Cover(Bounds& bounds, const Bounds& part) {
+    if (part.IsEmpty()) return;
+    bounds.Include(part.min);
+    bounds.Include(part.max);
+}
+
+/// One mesh for each material, so that the parts cost no more draw calls than a single one.
+Asset<Model> Merged(const std::vector<const Model*>& parts) {
+    auto merged = std::make_shared<Model>();
+    std::vector<std::shared_ptr<Mesh>> meshes;
+    for (const Model* part : parts) {
+        for (const Model::Piece& piece : part->pieces) {
+            const auto same = std::ranges::find(merged->pieces, piece.material, &Model::Piece::material);
+            const auto at = same - merged->pieces.begin();
+            if (same == merged->pieces.end()) {
+                meshes.push_back(std::make_shared<Mesh>());
+                merged->pieces.push_back({meshes.back(), piece.material});
+            }
+            Mesh& mesh = *meshes[at];
+            const auto first = static_cast<uint32_t>(mesh.vertices.size());
+            for (const uint32_t index : piece.mesh->indices) mesh.indices.push_back(first + index);
+            mesh.vertices.insert(mesh.vertices.end(), piece.mesh->vertices.begin(), piece.mesh->vertices.end());
+            mesh.skin.insert(mesh.skin.end(), piece.mesh->skin.begin(), piece.mesh->skin.end());
+            Cover(mesh.bounds, piece.mesh->bounds);
+        }
+        Cover(merged->bounds, part->bounds);
+    }
+    return merged;
+}
 
 /// A stretch of the body: a recipe, and the chain of bones that runs through it.
 struct Section {
@@ -30,21 +61,31 @@ public:
         ReadRestPoses(resources.Resolve<Template>(skeleton)->Data(), {});
     }
 
-    void Add(const Json& data) {
+    void Add(const std::string& name, const Json& data) {
         const auto section = ReadAs<Section>(data, resources);
-        AddSide(section, ChainOf(section.bones, data), {1, 1, 1});
-        if (!section.mirrorBones.empty()) AddSide(section, ChainOf(section.mirrorBones, data), {-1, 1, 1});
+        Batches& batches = sections.emplace_back(name, Batches{}).second;
+        AddSide(batches, section, ChainOf(section.bones, data), {1, 1, 1});
+        if (!section.mirrorBones.empty()) AddSide(batches, section, ChainOf(section.mirrorBones, data), {-1, 1, 1});
     }
 
-    SkinnedModel Finish() {
-        auto model = std::make_shared<Model>();
-        for (const auto& [material, mesh] : batches) model->pieces.push_back({mesh, material});
-        model->bounds = bounds;
-        return {model, std::move(bones)};
+    void Finish(SkinnedModel& skinned) {
+        std::vector<const Model*> all;
+        for (auto& [name, batches] : sections) {
+            auto model = std::make_shared<Model>();
+            for (const auto& [material, mesh] : batches) {
+                model->pieces.push_back({mesh, material});
+                Cover(model->bounds, mesh->bounds);
+            }
+            all.push_back(model.get());
+            skinned.sections.emplace(name, std::move(model));
+        }
+        skinned.model = Merged(all);
+        skinned.bones = std::move(bones);
     }
 
 private:
     using Chain = std::vector<uint8_t>;
+    using Batches = std::vector<std::pair<Asset<Material>, std::shared_ptr<Mesh>>>;
 
     void ReadRestPoses(const Json& object, const Pose& pose) {
         const Json* children = object.Find("children");
@@ -80,24 +121,23 @@ private:
         return {{chain.back(), chain.back()}, 0};
     }
 
-    void AddSide(const Section& section, const Chain& chain, const Vec3& scale) {
+    void AddSide(Batches& batches, const Section& section, const Chain& chain, const Vec3& scale) {
         const Json recipe =
             Json::Record({{"params", params}, {"scale", Write(scale)}, {"parts", Json::List({section.recipe})}});
         const Asset<Model> built = Model::Load(recipe, resources);
         for (const Model::Piece& piece : built->pieces) {
-            Mesh& mesh = MeshOf(piece.material);
+            Mesh& mesh = MeshOf(batches, piece.material);
             const auto first = static_cast<uint32_t>(mesh.vertices.size());
             for (const uint32_t index : piece.mesh->indices) mesh.indices.push_back(first + index);
             for (const Vertex& vertex : piece.mesh->vertices) {
                 mesh.vertices.push_back(vertex);
                 mesh.skin.push_back(Weigh(vertex.position, chain, section.softness));
                 mesh.bounds.Include(vertex.position);
-                bounds.Include(vertex.position);
             }
         }
     }
 
-    Mesh& MeshOf(const Asset<Material>& material) {
+    static Mesh& MeshOf(Batches& batches, const Asset<Material>& material) {
         for (const auto& [batchMaterial, mesh] : batches)
             if (batchMaterial == material) return *mesh;
         return *batches.emplace_back(material, std::make_shared<Mesh>()).second;
@@ -107,8 +147,7 @@ private:
     Json params;
     std::map<std::string, Pose> restPoses;
     std::vector<SkinnedModel::Bone> bones;
-    std::vector<std::pair<Asset<Material>, std::shared_ptr<Mesh>>> batches;
-    Bounds bounds;
+    std::vector<std::pair<std::string, Batches>> sections;
 };
 
 }  // namespace
@@ -117,8 +156,21 @@ Asset<SkinnedModel> SkinnedModel::Load(const Json& data, Resources& resources) {
     data.AllowOnly({"skeleton", "params", "sections"});
     const Json* params = data.Find("params");
     SkinBuilder builder(data["skeleton"], params ? *params : Json::Record(), resources);
-    for (const auto& [name, section] : data["sections"].Members()) builder.Add(section);
-    return std::make_shared<SkinnedModel>(builder.Finish());
+    for (const auto& [name, section] : data["sections"].Members()) builder.Add(name, section);
+    auto skinned = std::make_shared<SkinnedModel>();
+    builder.Finish(*skinned);
+    return skinned;
+}
+
+Asset<Model> SkinnedModel::Sections(const std::vector<std::string>& names) const {
+    if (const auto found = chosen.find(names); found != chosen.end()) return found->second;
+    std::vector<const Model*> parts;
+    for (const std::string& name : names) {
+        const auto section = sections.find(name);
+        if (section == sections.end()) throw ContentError(Format("the model has no section \"{}\"", name));
+        parts.push_back(section->second.get());
+    }
+    return chosen[names] = Merged(parts);
 }
 
 }  // namespace brakvel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,9 +16,15 @@ struct SkinnedModel {
     };
 
     static Asset<SkinnedModel> Load(const Json& data, Resources& resources);
+    /// The named sections alone, on the same bones. Throws ContentError for a name that it lacks.
+    Asset<Model> Sections(const std::vector<std::string>& names) const;
 
-    Asset<Model> model;
+    Asset<Model> model;  ///< every section
     std::vector<Bone> bones;
+    std::map<std::string, Asset<Model>, std::less<>> sections;  ///< each by itself
+
+private:
+    mutable std::map<std::vector<std::string>, Asset<Model>> chosen;
 };
 
 }  // namespace brakvel

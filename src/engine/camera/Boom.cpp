@@ -11,6 +11,7 @@ constexpr float largestSag = 0.5f;    ///< metres that it may trail above or bel
 constexpr float steepestSlope = 0.4f;
 constexpr float overhead = 1.3f;  ///< metres above the target to which it draws in, clear of a rider's head
 constexpr float widestPair = 7;   ///< metres; of two that are further apart it stays with the companion
+constexpr float bulk = 0.5f;      ///< metres from the target's origin, on the ground, to the middle of what is seen
 
 float YawOf(const Vec3& direction) { return Degrees(std::atan2(direction.x, direction.z)); }
 
@@ -50,8 +51,9 @@ void Boom::Place(Shot& shot, const VirtualCamera& camera, const Orbit& orbit, fl
     const Vec3 ahead = Euler(0, yaw.value, 0) * forwardAxis;
     Vec3 arm = Euler(0, yaw.value - bias, 0) * Vec3(0, orbit.height + 0.35f * spread, -orbit.radius - 0.55f * spread);
     arm.y += 0.6f * slope.value * Dot(arm, ahead);
-    shot.position =
-        clearance.Find(camera.GetWorld(), obstacles, centre + upAxis * overhead, centre + arm, deltaTime, cut);
+    const Vec3 inSight[] = {target.position + upAxis * bulk, subject + toCompanion + upAxis * bulk};  // and companion
+    shot.position = clearance.Find(camera.GetWorld(), obstacles, centre + upAxis * overhead, centre + arm,
+                                   std::span(inSight, companion ? 2 : 1), deltaTime, cut);
 
     // The shorter the arm, the less it can afford to look past its subject.
     const float room = Clamp01(Length(Horizontal(shot.position - centre)) / orbit.radius) * Clamp01(1 - gap / 2);

@@ -21,6 +21,9 @@ struct DrawItem {
     bool fleeting = false;  ///< the mesh is good for this frame only
     size_t firstBone = 0;   ///< in the list's bones
     size_t boneCount = 0;
+
+    /// Drawn with the solids. An opaque one whose tint fades it is drawn as a veil.
+    bool IsSolid() const { return material->blend == Blend::opaque && tint.a >= 1; }
 };
 
 /// All that one frame shows, gathered without the GPU.

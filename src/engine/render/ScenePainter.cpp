@@ -69,7 +69,7 @@ unsigned ScenePainter::FeaturesOf(const DrawItem& item, const Pass& pass, float 
 void ScenePainter::Gather(const DrawList& list, const Pass& pass, LayerMask mask, bool solids) {
     jobs.clear();
     for (const DrawItem& item : list.items) {
-        if ((item.material->blend == Blend::opaque) != solids || !mask.Holds(item.layer)) continue;
+        if (item.IsSolid() != solids || item.tint.a <= 0 || !mask.Holds(item.layer)) continue;
         const float distance = Distance(item.bounds, pass.view.eye.position);
         const bool isSpeck = Length(item.bounds.Size()) < 2 * pass.view.PixelSize(distance);
         if (distance > item.drawDistance || isSpeck || !pass.view.Shows(item.bounds)) continue;
@@ -94,7 +94,7 @@ DrawStats ScenePainter::Work(const DrawList& list, const Pass& pass) {
             glPolygonOffset(2, 4);
         } else {
             program.Dress(*item, pass);
-            SetState(*item->material);
+            SetState(*item);
         }
         stats += meshes.Paint(*item, pass.view, list.eye.position);
         if (!realGpu && stats.triangles > flushed + trianglesPerFlush) {
@@ -108,8 +108,9 @@ DrawStats ScenePainter::Work(const DrawList& list, const Pass& pass) {
     return stats;
 }
 
-void ScenePainter::SetState(const Material& material) {
-    const bool solid = material.blend == Blend::opaque;
+void ScenePainter::SetState(const DrawItem& item) {
+    const Material& material = *item.material;
+    const bool solid = item.IsSolid();
     glCullFace(GL_BACK);
     glDepthMask(solid);
     gl::Switch(GL_BLEND, !solid);

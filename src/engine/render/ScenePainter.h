@@ -33,7 +33,7 @@ private:
     unsigned FeaturesOf(const DrawItem& item, const Pass& pass, float distance) const;
     void Gather(const DrawList& list, const Pass& pass, LayerMask mask, bool solids);
     DrawStats Work(const DrawList& list, const Pass& pass);
-    void SetState(const Material& material);
+    void SetState(const DrawItem& item);
 
     bool realGpu;
     MeshPainter meshes;

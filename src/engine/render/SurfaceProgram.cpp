@@ -176,7 +176,7 @@ void SurfaceProgram::Place(const DrawItem& item, const DrawList& list) const {
 void SurfaceProgram::Dress(const DrawItem& item, const Pass& pass) const {
     const Material& material = *item.material;
     const Color shade = material.color * item.tint;
-    glUniform4f(color, shade.r, shade.g, shade.b, material.blend == Blend::opaque ? 1 : shade.a);
+    glUniform4f(color, shade.r, shade.g, shade.b, item.IsSolid() ? 1 : shade.a);
     Set(emission, material.emission.value_or(black));
     glUniform4f(finish, material.gloss, material.metal, !material.unlit, material.blend == Blend::additive);
     const Vec2 scrolled = glm::fract(glm::dvec2(material.scroll) * pass.time);

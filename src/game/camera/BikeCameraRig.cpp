@@ -1,10 +1,17 @@
 #include "game/camera/BikeCameraRig.h"
 
+#include "engine/render/MeshRenderer.h"
+#include "game/traffic/BikeBotControl.h"
+
 namespace brakvel {
 
 namespace {
 constexpr int livePriority = 10;
-}
+// Metres from the camera to the middle of a bot's rider.
+constexpr float hiddenWithin = 1.5f;
+constexpr float fadedWithin = 4;
+constexpr float riderMiddle = 1;  ///< metres above the bike's origin
+}  // namespace
 
 void BikeCameraRig::Describe(Fields& fields) {
     REQUIRED(cam1);
@@ -30,6 +37,8 @@ void BikeCameraRig::Describe(Fields& fields) {
     OPERATION(Shake);
     OPERATION(StopShake);
 }
+
+void BikeCameraRig::OnLateFrame() { FadeBots(); }
 
 void BikeCameraRig::SetTarget(Object* followed) {
     target->target = followed;
@@ -93,6 +102,18 @@ void BikeCameraRig::LookThroughRider() {
     MakeLive(*camF, CameraTiming::lateFrame);
     camF->follow = camPar ? camPar : ridden;
     cam->cullingMask = layer;
+}
+
+void BikeCameraRig::FadeBots() {
+    if (!BikeBotControl::Instance) return;
+    const Vec3 eye = GetObject().DrawnPose().position;
+    const Object* watched = target->target.Get();
+    const float watchedDistance = watched ? Distance(eye, watched->DrawnPose().position) : infinity;
+    for (const Object* bot : BikeBotControl::Instance->ActiveBots()) {
+        const float distance = Distance(eye, bot->DrawnPose().position + upAxis * riderMiddle);
+        const float shown = distance < watchedDistance ? InverseLerp(hiddenWithin, fadedWithin, distance) : 1;
+        for (MeshRenderer* renderer : bot->GetAllInTree<MeshRenderer>()) renderer->tint.a = shown;
+    }
 }
 
 }  // namespace brakvel

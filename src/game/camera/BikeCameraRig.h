@@ -14,6 +14,7 @@ public:
     enum Mode { freeLook, sideOrbit, firstPerson };
 
     void Describe(Fields& fields) override;
+    void OnLateFrame() override;
 
     /// The look target moves there at once; the cameras take it at the next `SwitchCam`, and meanwhile keep both
     /// in view. First person steps outside for as long as the target is not the bike.
@@ -55,6 +56,8 @@ private:
     void MakeLive(VirtualCamera& chosen, CameraTiming timing);
     void Watch(VirtualCamera& chosen, Object* anchor, Object* subject);
     void LookThroughRider();
+    /// A bot that comes nearer to the camera than the bike that it watches fades, so that it hides neither.
+    void FadeBots();
 
     Handle<VirtualCamera> noise;  ///< the camera whose noise `Shake` turns up
     Handle<Object> camPar;

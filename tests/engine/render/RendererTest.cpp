@@ -86,6 +86,18 @@ TEST_F(RendererTest, ANewMeshIsNeverMistakenForADeadOne) {
     }
 }
 
+TEST_F(RendererTest, ATintFadesASolidMeshAndAtNothingHidesIt) {
+    auto& box = *Make(R"({"MeshRenderer": {"model": {"box": [2, 2, 2], "color": "#ff0000"}}})").Get<MeshRenderer>();
+    const auto seen = [&](float alpha) {
+        box.tint.a = alpha;
+        return SeenAt(upAxis);
+    };
+    const Texture::Pixel solid = seen(1), faded = seen(0.5f), gone = seen(0);
+    EXPECT_TRUE(IsRed(solid));
+    EXPECT_FALSE(IsRed(gone));
+    for (const int channel : {0, 1}) EXPECT_NEAR(faded[channel], (solid[channel] + gone[channel]) / 2, 30) << channel;
+}
+
 TEST_F(RendererTest, ALongMeshIsDrawnOnlyWhereItIsSeen) {
     Make(R"({"MeshRenderer": {"model": {"box": [1, 1, 1], "at": [-1000, 0, 0], "color": "#ff0000",
                                         "repeat": {"count": 1000, "step": [2, 0, 0]}}}})");

@@ -1,7 +1,11 @@
 #include "engine/physics/Physics.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/bicycle/BicycleController.h"
 #include "game/camera/BicycleCamera.h"
+#include "game/riders/RiderAnimController.h"
 #include "game/run/MotoInstance.h"
+#include "game/traffic/BikeBotControl.h"
 #include "support/Catalogue.h"
 #include "support/Play.h"
 
@@ -138,6 +142,226 @@ TEST(FirstPerson, ShowsTheHandlebarOfEveryBikeAtRestAndFlatOut) {
             EXPECT_GT(pixel.y, 0) << bikeNames[index] << " at " << speed;
         }
     }
+}
+
+/// What the main camera shows of some renderers, face by face, as it draws them: the faces that look at the eye,
+/// beyond the near plane, of renderers on its layers that are not faded away.
+class Sight {
+public:
+    explicit Sight(World& world) : world(world), eye(*Camera::Main(world)) {}
+
+    /// Renderers that `counts` picks are the ones looked for; the others only hide them.
+    void Add(MeshRenderer& shown, bool counts) {
+        if (!eye.cullingMask.Holds(shown.GetObject().Layer()) || shown.tint.a <= 0) return;
+        DrawList list;
+        shown.Submit(list);
+        for (const DrawItem& item : list.items) {
+            const auto place = [&](uint32_t vertex) {
+                const Vec4 position(item.mesh->vertices[vertex].position, 1);
+                if (item.boneCount == 0) return Vec3(item.matrix * position);
+                const SkinWeight& weight = item.mesh->skin[vertex];
+                return Lerp(Vec3(position * list.bones[item.firstBone + weight.bones[0]]),
+                            Vec3(position * list.bones[item.firstBone + weight.bones[1]]), weight.blend);
+            };
+            const auto& corners = item.mesh->indices;
+            for (size_t first = 0; first + 2 < corners.size(); first += 3)
+                faces.push_back({{place(corners[first]), place(corners[first + 1]), place(corners[first + 2])},
+                                 counts && shown.tint.a >= 0.5f});
+        }
+    }
+
+    /// The share of a grid of points over part of the picture (0..1 across, 0..1 up) at which the nearest face is
+    /// one that is looked for and mostly opaque.
+    float Share(const Vec2& from, const Vec2& to, float step) const {
+        int covered = 0, points = 0;
+        for (float x = from.x; x <= to.x; x += step)
+            for (float y = from.y; y <= to.y; y += step, ++points) covered += IsSeen(Vec2(x, y) * world.screenSize);
+        return static_cast<float>(covered) / static_cast<float>(points);
+    }
+
+private:
+    struct Face {
+        std::array<Vec3, 3> corners;
+        bool counts;
+    };
+
+    static float DistanceTo(const Ray& ray, const std::array<Vec3, 3>& t) {
+        const Vec3 edge1 = t[1] - t[0], edge2 = t[2] - t[0], across = Cross(ray.direction, edge2);
+        const float determinant = Dot(edge1, across);  // negative for a face that looks away
+        if (determinant < 1e-9f) return infinity;
+        const Vec3 offset = ray.origin - t[0];
+        const float u = Dot(offset, across) / determinant;
+        const Vec3 up = Cross(offset, edge1);
+        const float v = Dot(ray.direction, up) / determinant;
+        if (u < 0 || v < 0 || u + v > 1) return infinity;
+        return Dot(edge2, up) / determinant;
+    }
+
+    bool IsSeen(const Vec2& pixel) const {
+        const Ray ray = eye.RayThrough(pixel);
+        const float nearPlane = eye.nearClip / Dot(ray.direction, eye.GetObject().DrawnPose().rotation * forwardAxis);
+        float nearest = infinity;
+        bool counts = false;
+        for (const Face& face : faces)
+            if (const float distance = DistanceTo(ray, face.corners); distance > nearPlane && distance < nearest) {
+                nearest = distance;
+                counts = face.counts;
+            }
+        return counts;
+    }
+
+    World& world;
+    const Camera& eye;
+    std::vector<Face> faces;
+};
+
+bool IsBelow(const Object& object, const Object& root) {
+    for (const Object* up = &object; up; up = up->Parent())
+        if (up == &root) return true;
+    return false;
+}
+
+/// The share of the bottom middle of the picture, between the hands, where the nearest face of the bike and all on
+/// it is one of the rider's own.
+float RiderBelowTheBars(World& world) {
+    Sight sight(world);
+    const Object& rider = MotoInstance::instance->Rider().GetObject();
+    for (MeshRenderer* shown : MotoInstance::instance->GetObject().GetAllInTree<MeshRenderer>())
+        sight.Add(*shown, IsBelow(shown->GetObject(), rider));
+    return sight.Share({0.38f, 0.01f}, {0.62f, 0.3f}, 0.02f);
+}
+
+TEST(FirstPerson, EveryRiderSeesTheBikeBelowTheBarsAndNotTheirOwnBody) {
+    for (const int bike : {sparrow, alleycat})
+        for (int rider = 0; rider < 6; ++rider) {
+            Play play({.scene = "ProvingGround",
+                       .preferences = {"Tut=1", Format("IndexMoto={}", bike), Format("IndexRider={}", rider)}});
+            play.Step(0.5f);
+            play.Tap("UiManager.SwitchCam");
+            for (const float speed : {0.f, 18.f}) {
+                play.Place({0, 0, 0}, 0, speed);
+                play.Hold("forward", speed > 0);
+                play.Step(1);
+                EXPECT_LT(RiderBelowTheBars(play.GetWorld()), 0.02f)
+                    << bikeNames[bike] << ", rider " << rider << " at " << speed;
+            }
+        }
+}
+
+/// Trunks and posts that stand alone near the map's start: something thin and tall, with room around it.
+std::vector<Vec3> LonePosts(World& world, const Vec3& near, LayerMask walls, LayerMask ground) {
+    Physics& physics = world.Use<Physics>();
+    std::vector<Vec3> found;
+    const auto wallBelow = [&](float x, float z) {
+        const auto top = physics.Raycast({x, 200, z}, -upAxis, 400, LayerMask{walls.bits | ground.bits});
+        return top && walls.Holds(top->collider->GetObject().Layer()) ? top : std::nullopt;
+    };
+    for (float x = near.x - 60; x < near.x + 60; x += 0.5f)
+        for (float z = near.z - 60; z < near.z + 60; z += 0.5f) {
+            const auto top = wallBelow(x, z);
+            if (!top) continue;
+            const auto floor = physics.Raycast(top->point + Vec3(3, 0, 0), -upAxis, 20, ground);
+            if (!floor || top->point.y - floor->point.y < 2.5f) continue;
+            bool alone = true;
+            for (const Vec2 aside :
+                 {Vec2(1.5f, 0), Vec2(-1.5f, 0), Vec2(0, 1.5f), Vec2(0, -1.5f), Vec2(3, 3), Vec2(-3, 3), Vec2(3, -3),
+                  Vec2(-3, -3), Vec2(0, 8), Vec2(0, -8), Vec2(4, 6), Vec2(-4, 6)})
+                alone &= !wallBelow(x + aside.x, z + aside.y);
+            if (alone && std::ranges::none_of(found, [&](const Vec3& p) { return Distance(p, top->point) < 3; }))
+                found.push_back({x, floor->point.y, z});
+        }
+    return found;
+}
+
+/// The bike goes over backwards just past a tree or a post, which then stands between it and the camera.
+TEST(ChaseCamera, ComesOutFromBehindATreeOrAPostBesideTheCrash) {
+    Play play({.scene = "Dirt", .preferences = {"Tut=1"}});
+    play.Step(1);
+    World& world = play.GetWorld();
+    const LayerMask walls = LayerMask::Only(world.resources.GetLayers().Named("default"));
+    const LayerMask ground = LayerMask::Only(world.resources.GetLayers().Named("ground"));
+    const auto posts = LonePosts(world, play.Bike().position, walls, ground);
+    ASSERT_GE(posts.size(), 2);
+    Physics& physics = world.Use<Physics>();
+    const Object& eye = Camera::Main(world)->GetObject();
+    const auto rig = [&] { return eye.Get<BikeCameraRig>(); };
+    // Where the camera stands from a bike at rest on open ground.
+    play.Place({150, -7.7f, -100}, 0, 0);
+    play.Step(2);
+    const Vec3 towardsEye = Normalized(Horizontal(eye.Position() - play.Bike().position));
+    for (const Vec3& post : posts)
+        for (const float gap : {1.f, 1.6f, 2.4f})
+            for (const float run : {15.f, 17.f}) {
+                play.Place(post - towardsEye * gap + Vec3(0, 0.3f, -run), 0, 0);
+                play.Step(1.5f);
+                play.Down("wheelie");
+                play.Down("forward");
+                const Handle<Object> ridden = MotoInstance::instance->Controller().target;
+                const bool crashed = play.Until([&] { return rig()->target->target != ridden; }, 4);
+                play.Up("forward");
+                play.Up("wheelie");
+                float blocked = 0, longest = 0;
+                for (int frame = 0; crashed && frame < 150; ++frame) {
+                    play.Step();
+                    bool hidden = false;
+                    for (const Object* seen : {ridden.Get(), rig()->target->target.Get()}) {
+                        if (!seen) continue;
+                        const Vec3 at = seen->DrawnPose().position;
+                        const Vec3 to = eye.Position() - at;
+                        hidden |= physics.Raycast(at, Normalized(to), Length(to), walls).has_value();
+                    }
+                    blocked = hidden ? blocked + 1.f / 60 : 0;
+                    longest = std::max(longest, blocked);
+                }
+                EXPECT_TRUE(crashed) << post.z << " " << gap << " " << run;
+                EXPECT_LT(longest, 0.5f) << "seconds that the post at " << post.z << " hid the crash";
+                play.TapWhenReady("PopupDied.ResetBtn");
+                play.Step(0.5f);
+            }
+}
+
+TEST(ChaseCamera, FadesABotThatRidesCloseBehindTheBike) {
+    Play play({.scene = "Free 1", .preferences = {"Tut=1"}});
+    World& world = play.GetWorld();
+    const auto bot = [&]() -> BikeController* {
+        for (BikeController* bike : world.FindAll<BikeController>())
+            if (bike->ai && bike->currentSpeed > 4) return bike;
+        return nullptr;
+    };
+    ASSERT_TRUE(play.Until([&] { return bot() != nullptr; }, 20));
+    play.Step(2);
+    for (const float ahead : {2.5f, 4.f}) {
+        const Object& rider = bot()->GetObject();
+        const Vec3 heading = Normalized(Horizontal(rider.Forward()));
+        play.Place(rider.Position() + heading * ahead + upAxis * 0.2f, Degrees(std::atan2(heading.x, heading.z)),
+                   bot()->currentSpeed);
+        play.Down("forward");
+        float most = 0;
+        for (int frame = 0; frame < 90; ++frame) {
+            play.Step();
+            if (frame % 10 != 0) continue;
+            Sight sight(world);
+            for (MeshRenderer* shown : MotoInstance::instance->GetObject().GetAllInTree<MeshRenderer>())
+                sight.Add(*shown, false);
+            for (const Object* other : BikeBotControl::Instance->ActiveBots())
+                for (MeshRenderer* shown : other->GetAllInTree<MeshRenderer>()) sight.Add(*shown, true);
+            most = std::max(most, sight.Share({0.02f, 0.02f}, {0.98f, 0.98f}, 0.04f));
+        }
+        play.Up("forward");
+        EXPECT_LT(most, 0.08f) << "of the picture hidden by a bot " << ahead << " m behind";
+    }
+}
+
+TEST(FirstPerson, ShowsTheBotsWhole) {
+    Play play({.scene = "Free 1", .preferences = {"Tut=1"}});
+    ASSERT_TRUE(play.Until([&] { return !BikeBotControl::Instance->ActiveBots().empty(); }, 20));
+    play.Tap("UiManager.SwitchCam");
+    play.Step();
+    ASSERT_EQ(MotoInstance::instance->Controller().mode, BikeCameraRig::firstPerson);
+    const LayerMask shown = Camera::Main(play.GetWorld())->cullingMask;
+    for (const Object* bot : BikeBotControl::Instance->ActiveBots())
+        for (const MeshRenderer* part : bot->GetAllInTree<MeshRenderer>())
+            EXPECT_TRUE(shown.Holds(part->GetObject().Layer())) << part->GetObject().Path();
 }
 
 TEST(DemoCameras, TheBicyclePlaysItsRideWithAHopAndEachButtonGivesItsView) {
