@@ -3,6 +3,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Folders.h"
 #include "engine/storage/Preferences.h"
 #include "game/ads/AdsManager.h"
@@ -26,6 +27,7 @@ Game::Game(GameOptions gameOptions, std::shared_ptr<Clock> clock)
     world.screenSize = options.size;
     world.Provide<Clock>(std::move(clock));
     world.Use<Input>();
+    world.Use<Physics>();  // a faulty config/physics stops the launch, and does not fail each body that needs it
     Log::OpenFile(world.settings.dataFolder + "/game.log");
     world.Use<Preferences>();
     ProvideLocalServices(world, options.servicesFile);

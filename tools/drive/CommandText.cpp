@@ -34,12 +34,12 @@ std::string CommandText::LastWord() { return Take(text.find_last_of(blanks) + 1,
 
 std::string CommandText::Rest() { return Take(0, text.npos); }
 
-float CommandText::Number() {
+float CommandText::Number(float lowest, float highest) {
     const std::string word = Word();
     float number = NAN;
     const char* end = word.data() + word.size();
-    if (std::from_chars(word.data(), end, number).ptr != end || !(std::abs(number) < 1e6f))
-        throw std::invalid_argument(Format("\"{}\" is not a number below a million", word));
+    if (std::from_chars(word.data(), end, number).ptr != end || !(number >= lowest && number <= highest))
+        throw std::invalid_argument(Format("\"{}\" is not a number from {:g} to {:g}", word, lowest, highest));
     return number;
 }
 

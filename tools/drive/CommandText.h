@@ -13,7 +13,8 @@ public:
     bool IsEmpty() const { return text.empty(); }
     std::string Word();
     std::string LastWord();
-    float Number();
+    /// A finite number from `lowest` to `highest`.
+    float Number(float lowest, float highest);
     /// All that is left, blanks included.
     std::string Rest();
     void End() const;

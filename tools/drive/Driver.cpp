@@ -13,6 +13,9 @@
 namespace brakvel {
 namespace {
 
+/// Game seconds. A longer step is a mistake, and would hold its answer back for hours.
+constexpr float longestStep = 3600;
+
 LocalTime StartTime(const std::string& text) {
     const auto time = ParseTime(text);
     if (!time) throw std::invalid_argument(Format("--now: \"{}\" is not a time such as 2027-01-05T09:00", text));
@@ -74,6 +77,7 @@ Json Driver::Run(std::string_view command) {
     };
     try {
         CommandText text(command);
+        if (text.IsEmpty()) throw std::invalid_argument("the line holds no command");
         const std::string name = text.Word();
         const auto found = commands.find(name);
         if (found == commands.end()) throw std::invalid_argument(Format("unknown command \"{}\"", name));
@@ -94,8 +98,7 @@ Driver::Display& Driver::GetDisplay() {
 }
 
 Json Driver::Step(CommandText& text) {
-    const float seconds = text.Number();
-    if (seconds < 0) throw std::invalid_argument("time cannot run backwards");
+    const float seconds = text.Number(0, longestStep);
     const bool draws = !text.IsEmpty();
     if (draws && text.Rest() != "draw")
         throw std::invalid_argument("expected \"step SECONDS\" or \"step SECONDS draw\"");

@@ -11,6 +11,9 @@
 namespace brakvel {
 namespace {
 
+/// In g. Held in the hand a phone reads up to 1 across from gravity, and only a shake reads much more.
+constexpr float strongestTilt = 4;
+
 Vec2 TouchPointOf(World& world, const std::string& control) {
     const std::vector<ControlInfo> reachable = world.Use<CanvasSystem>().ReachableControls();
     for (const ControlInfo& candidate : reachable)
@@ -64,7 +67,8 @@ Json Driver::Tap(CommandText& text) {
 Json Driver::Pointer(CommandText& text) {
     using enum PointerEvent::Kind;
     const auto kind = OneOf<PointerEvent::Kind>(text.Word(), {{"down", down}, {"move", move}, {"up", up}});
-    const Vec2 position{text.Number(), GetWorld().screenSize.y - text.Number()};
+    const Vec2 screen = GetWorld().screenSize;
+    const Vec2 position{text.Number(0, screen.x), screen.y - text.Number(0, screen.y)};
     text.End();
     GetWorld().Use<Input>().Feed(PointerEvent{kind, Input::primaryPointer, position});
     return Json::Record();
@@ -77,7 +81,7 @@ Json Driver::Key(CommandText& text) {
 }
 
 Json Driver::Tilt(CommandText& text) {
-    const float x = text.Number();
+    const float x = text.Number(-strongestTilt, strongestTilt);
     text.End();
     GetWorld().Use<Input>().SetAcceleration(rightAxis * x);
     return Json::Record();

@@ -13,6 +13,9 @@
 namespace brakvel {
 namespace {
 
+constexpr float farthest = 5000;  ///< metres from the origin along each axis; every map lies well within
+constexpr float fastest = 100;    ///< m/s either way; no bike comes near half of it
+
 const ComponentType& TypeNamed(const std::string& name) {
     const ComponentType* type = ComponentType::Named(name);
     if (!type) throw std::invalid_argument(Format("unknown component \"{}\"", name));
@@ -93,8 +96,9 @@ Json Driver::Pref(CommandText& text) {
 }
 
 Json Driver::Place(CommandText& text) {
-    const Vec3 position{text.Number(), text.Number(), text.Number()};
-    const float yaw = text.Number(), speed = text.Number();
+    const Vec3 position{text.Number(-farthest, farthest), text.Number(-farthest, farthest),
+                        text.Number(-farthest, farthest)};
+    const float yaw = text.Number(-360, 360), speed = text.Number(-fastest, fastest);
     text.End();
     if (!MotoInstance::instance) throw std::invalid_argument("there is no bike");
     MotoInstance::instance->Controller().PlaceRolling(position, yaw, speed);

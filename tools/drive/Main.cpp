@@ -1,7 +1,6 @@
 #include <iostream>
 
 #include "app/CommandLine.h"
-#include "drive/CommandText.h"
 #include "drive/Driver.h"
 
 int main(int argc, char** argv) {
@@ -14,8 +13,7 @@ int main(int argc, char** argv) {
     commandLine.Add("--pref", options.preferences, "KEY=VALUE to store before the start; 1 is an int, 1.0 a float");
     return commandLine.Run(argc, argv, [&] {
         Driver driver(options);
-        for (std::string line; std::getline(std::cin, line);)
-            if (!CommandText(line).IsEmpty()) std::cout << driver.Run(line).Dump() << std::endl;
+        for (std::string line; std::getline(std::cin, line);) std::cout << driver.Run(line).Dump() << std::endl;
         return 0;
     });
 }

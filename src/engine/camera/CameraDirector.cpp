@@ -9,6 +9,12 @@ BRAKVEL_COMPONENT(CameraDirector);
 
 namespace {
 
+bool IsSound(const Shot& shot) {
+    const float numbers[] = {shot.position.x, shot.position.y, shot.position.z,  shot.rotation.x, shot.rotation.y,
+                             shot.rotation.z, shot.rotation.w, shot.fieldOfView, shot.nearClip};
+    return std::ranges::all_of(numbers, [](float number) { return std::isfinite(number); });
+}
+
 Shot Between(const Shot& from, const Shot& to, float t) {
     return {Lerp(from.position, to.position, t), Slerp(from.rotation, to.rotation, t),
             Lerp(from.fieldOfView, to.fieldOfView, t), std::min(from.nearClip, to.nearClip)};
@@ -31,7 +37,7 @@ void CameraDirector::OnEnable() {
 void CameraDirector::OnDisable() { std::erase(Use<CameraSystem>().directors, this); }
 
 void CameraDirector::Direct(VirtualCamera& foremost) {
-    const bool cut = live.Get() != &foremost && HandOver(foremost);
+    const bool cut = (live.Get() != &foremost && HandOver(foremost)) || std::exchange(refused, false);
     Shot shot = foremost.Compose(Elapsed(updateTiming), cut);
     if (outgoing && !outgoing->HasSubject()) outgoing = nullptr;  // as after a respawn, perhaps far away
     if (outgoing) {
@@ -58,6 +64,10 @@ float CameraDirector::Elapsed(CameraTiming timing) const {
 }
 
 void CameraDirector::Apply(const Shot& shot) {
+    // What it follows may have flown off to infinity: the camera keeps its last sound pose, and starts afresh
+    // from the next shot, since the damping of this one is spoilt.
+    refused = !IsSound(shot);
+    if (refused) return;
     GetObject().Place(shot.position, shot.rotation);
     camera->fieldOfView = shot.fieldOfView;
     camera->nearClip = shot.nearClip;

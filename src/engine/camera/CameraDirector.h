@@ -37,6 +37,7 @@ private:
     Handle<Camera> camera;
     Handle<VirtualCamera> live, outgoing;
     float blendProgress = 1;
+    bool refused = false;  ///< the last shot was not finite
 };
 
 }  // namespace brakvel

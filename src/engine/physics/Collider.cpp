@@ -24,6 +24,8 @@ void Collider::Describe(Fields& fields) {
     FIELD(material);
 }
 
+void Collider::Validate(const Json&) { Physics::ReadSettings(GetWorld().resources); }
+
 void Collider::OnEnable() { state = std::make_unique<ColliderState>(*this, Use<Physics>().GetSimulation()); }
 
 void Collider::OnDisable() { state.reset(); }

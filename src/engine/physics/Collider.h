@@ -21,6 +21,7 @@ public:
     ~Collider() override;
 
     void Describe(Fields& fields) override;
+    void Validate(const Json& data) override;
     void OnEnable() override;
     void OnDisable() override;
 

@@ -47,6 +47,7 @@ void ConfigurableJoint::Describe(Fields& fields) {
 }
 
 void ConfigurableJoint::Validate(const Json& data) {
+    Physics::ReadSettings(GetWorld().resources);
     if (!GetObject().Get<RigidBody>()) data.Fail("a joint needs a RigidBody on its object");
     if (Normalized(Cross(axis, secondaryAxis)) == Vec3{0}) data.Fail("the joint's two axes must not be parallel");
 }

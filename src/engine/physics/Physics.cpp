@@ -14,6 +14,8 @@ Physics::Physics(World& world) : simulation(std::make_unique<Simulation>(world.r
 
 Physics::~Physics() = default;
 
+void Physics::ReadSettings(Resources& resources) { resources.Load<PhysicsSettings>(PhysicsSettings::path); }
+
 std::optional<RayHit> Physics::Raycast(const Vec3& origin, const Vec3& direction, float maxDistance, LayerMask layers) {
     simulation->Settle();
     const float length = std::min(maxDistance, longestRay);

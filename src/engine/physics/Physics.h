@@ -28,6 +28,10 @@ public:
     explicit Physics(World& world);
     ~Physics() override;
 
+    /// Reads config/physics, once. Each component that needs this world calls it as its template is built, so that a
+    /// faulty value stops that load with the file and its place, as a faulty field does.
+    static void ReadSettings(Resources& resources);
+
     /// The nearest hit. Rays skip triggers, the backs of triangles, and any collider that they start inside.
     std::optional<RayHit> Raycast(const Vec3& origin, const Vec3& direction, float maxDistance = infinity,
                                   LayerMask layers = rayLayers);

@@ -35,6 +35,8 @@ void RigidBody::Describe(Fields& fields) {
     FIELD(angularVelocity);
 }
 
+void RigidBody::Validate(const Json&) { Physics::ReadSettings(GetWorld().resources); }
+
 void RigidBody::OnEnable() {
     state = std::make_unique<BodyState>(*this, Use<Physics>().GetSimulation());
     RefreshColliders(GetObject());

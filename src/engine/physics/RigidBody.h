@@ -38,6 +38,7 @@ public:
     ~RigidBody() override;
 
     void Describe(Fields& fields) override;
+    void Validate(const Json& data) override;
     void OnEnable() override;
     void OnDisable() override;
 

@@ -3,7 +3,7 @@
 namespace brakvel {
 
 Simulation::Simulation(Resources& resources)
-    : settings(*resources.Load<PhysicsSettings>("config/physics")), dynamics(settings, resources.GetLayers()) {}
+    : settings(*resources.Load<PhysicsSettings>(PhysicsSettings::path)), dynamics(settings, resources.GetLayers()) {}
 
 void Simulation::Add(BodyState& body) {
     bodies.insert(std::ranges::upper_bound(bodies, body.Depth(), {}, &BodyState::Depth), &body);

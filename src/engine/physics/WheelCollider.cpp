@@ -26,6 +26,7 @@ void WheelCollider::Describe(Fields& fields) {
 }
 
 void WheelCollider::Validate(const Json& data) {
+    Physics::ReadSettings(GetWorld().resources);
     if (!GetObject().GetInParents<RigidBody>()) data.Fail("a wheel needs a RigidBody above it");
 }
 

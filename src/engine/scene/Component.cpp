@@ -39,11 +39,12 @@ void Component::SetEnabled(bool on) {
 }
 
 void Component::Refresh() {
-    if (!created && object->IsActive()) {
-        created = true;
-        Guarded(this, [&] { OnCreate(); });
+    if (!created && !broken && object->IsActive()) {
+        broken = !Guarded(this, [&] { OnCreate(); });
+        created = !broken;
     }
     if (hasRoutines && !object->IsActive()) StopRoutines();
+    if (broken) return;  // what it holds may be half made, so it gets no enable, frame, disable or destroy call
 
     const bool shouldBeLive = enabled && object->IsActive();
     if (live == shouldBeLive) return;

@@ -27,7 +27,8 @@ public:
     /// After all fields of its template are read. Check here what the fields must satisfy together, by `data.Fail`.
     virtual void Validate(const Json& /*data*/) {}
 
-    /// Once, when its object first becomes active, even if the component is disabled.
+    /// Once, when its object first becomes active, even if the component is disabled. One that throws here stays
+    /// off for good: none of the calls below reach it.
     virtual void OnCreate() {}
     virtual void OnEnable() {}
     /// Once, before its first frame or physics step.
@@ -36,7 +37,7 @@ public:
     virtual void OnFrame() {}
     virtual void OnLateFrame() {}
     virtual void OnDisable() {}
-    /// Only after an `OnCreate`. Everything that dies with it is still there.
+    /// Only after an `OnCreate` that came to its end. Everything that dies with it is still there.
     virtual void OnDestroy() {}
     virtual void OnFocus(bool /*focused*/) {}
     virtual void OnPause(bool /*paused*/) {}
@@ -83,6 +84,7 @@ private:
     unsigned listedIn = 0;  ///< a bit for each call list that holds it
     bool enabled = true;
     bool created = false;
+    bool broken = false;  ///< its creation failed
     bool live = false;
     bool started = false;
     bool hasRoutines = false;

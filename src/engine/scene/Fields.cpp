@@ -19,8 +19,12 @@ Object* FindNearest(Object& origin, std::string_view name) {
     return nullptr;
 }
 
+/// The range of a vector holds for each of its numbers.
 void CheckRange(const Fields::Entry& entry, const Json& value) {
-    if (!entry.range || !value.IsNumber()) return;
+    if (!entry.range) return;
+    if (value.IsList())
+        for (const Json& item : value.Items()) CheckRange(entry, item);
+    if (!value.IsNumber()) return;
     const auto [lowest, highest] = *entry.range;
     if (value.AsFloat() < static_cast<float>(lowest) || value.AsFloat() > static_cast<float>(highest))
         value.Fail(Format("\"{}\" must be from {:g} to {:g}", entry.name, lowest, highest));

@@ -49,6 +49,19 @@ TEST_F(VirtualCameraTest, HoldsItsShotWhenTheTargetDiesAndCutsToTheNext) {
     EXPECT_LT(Distance(Eye(), {1, 2, 4}), 0.01f);
 }
 
+TEST_F(VirtualCameraTest, KeepsItsLastSoundShotWhileTheTargetIsLostToInfinityAndFollowsItsReturn) {
+    Run();
+    const Vec3 home = Eye();
+    for (const float lost : {infinity, NAN}) {
+        target.SetPosition(Vec3{lost});
+        Run(0.5f);
+        EXPECT_EQ(Eye(), home) << lost;
+        target.SetPosition({0, 1, 0});
+        Run();
+        EXPECT_LT(Distance(Eye(), home), 0.01f) << lost;
+    }
+}
+
 TEST_F(VirtualCameraTest, AFlipDoesNotSwingItRound) {
     for (float pitch = 0; pitch < 360; pitch += 4) {
         target.SetRotation(Euler(-pitch, 0, 0));

@@ -14,7 +14,7 @@ public:
     static std::vector<std::string> TakeCalls() { return std::exchange(calls, {}); }
 
     void Describe(Fields& fields) override;
-    void OnCreate() override { Note("create"); }
+    void OnCreate() override;
     void OnEnable() override { Note("enable"); }
     void OnStart() override { Note("start"); }
     void OnPhysicsStep() override { Note("step"); }
@@ -25,6 +25,7 @@ public:
 
     void Note(const std::string& call) { calls.push_back(Name() + ":" + call); }
 
+    bool failsToCreate = false;
     float size = 1;
     Color tint;
     Handle<Probe> partner;

@@ -33,6 +33,26 @@ TEST_F(WorldTest, CallsComeInOrderFromCreationToDestruction) {
     EXPECT_FALSE(root);
 }
 
+TEST_F(WorldTest, AComponentWhoseCreationFailedStaysOffToTheEnd) {
+    const Handle<Object> root = Make(R"({"name": "a", "Probe": {"failsToCreate": true}, "children": {
+        "b": {"Probe": {}}}})");
+    Probe& failed = *root->Get<Probe>();
+    world.Frame(0.045f);
+    failed.SetEnabled(false);
+    failed.SetEnabled(true);
+    root->SetActive(false);
+    root->SetActive(true);
+    EXPECT_FALSE(failed.IsLive());
+    root->Destroy();
+    world.Frame(0.045f);
+
+    std::vector<std::string> calls = Probe::TakeCalls();
+    std::erase_if(calls, [](const std::string& call) { return !call.starts_with("a:"); });
+    EXPECT_THAT(calls, ElementsAre("a:create"));
+    EXPECT_EQ(log.Count("Probe on a: it could not be made"), 1);
+    log.lines.clear();
+}
+
 TEST_F(WorldTest, CatchingUpAfterAStallIsBounded) {
     world.Frame(30);
     EXPECT_LE(world.time.step, 5);
