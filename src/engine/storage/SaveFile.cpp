@@ -88,6 +88,8 @@ void SaveFile::Open() {
     // With a write-ahead log a commit survives the death of the process without waiting for the disk.
     Statement(database, "PRAGMA synchronous = NORMAL").Step();
     if (sqlite3_db_readonly(database, "main") != 1) Statement(database, "PRAGMA journal_mode = WAL").Step();
+    tableIsNew =
+        !Statement(database, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'preferences'").Step();
     Statement(database, "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value NOT NULL)").Step();
 }
 
@@ -147,6 +149,10 @@ void SaveFile::Write(const Values& values, const std::set<std::string>& keys) {
     try {
         Open();
         Statement(database, "BEGIN IMMEDIATE").Step();
+        // A table made anew, since the one that was read went missing, gets the whole save and not only its changes.
+        if (tableIsNew)
+            for (const auto& [key, value] : values)
+                Statement(database, "REPLACE INTO preferences VALUES (?, ?)").Bind(key).Bind(value).Step();
         for (const std::string& key : keys) {
             if (const auto entry = values.find(key); entry != values.end())
                 Statement(database, "REPLACE INTO preferences VALUES (?, ?)").Bind(key).Bind(entry->second).Step();
@@ -154,6 +160,7 @@ void SaveFile::Write(const Values& values, const std::set<std::string>& keys) {
                 Statement(database, "DELETE FROM preferences WHERE key = ?").Bind(key).Step();
         }
         Statement(database, "COMMIT").Step();
+        tableIsNew = false;
     } catch (const Error&) {
         Close();  // rolls back
         throw;

@@ -47,6 +47,7 @@ private:
     std::filesystem::path folder, path;
     int lockFile = -1;
     sqlite3* database = nullptr;
+    bool tableIsNew = false;  ///< made by this game and not yet written whole
 };
 
 }  // namespace brakvel

@@ -124,6 +124,20 @@ TEST(Preferences, AFailedWriteIsToldAndTriedAgainUntilItSucceeds) {
     EXPECT_EQ(Stored(folder, "kept"), "3");
 }
 
+TEST(Preferences, ASaveWhoseTableGoesMissingInPlayIsWrittenWholeAgain) {
+    const TemporaryFolder folder;
+    Launch game(folder.Path());
+    game.preferences.SetInt("kept", 1);
+    game.preferences.SetString("name", "Mudlark");
+    game.Run();
+    Stored(folder, "DROP TABLE preferences");
+    game.preferences.SetInt("kept", 3);
+    game.Run(6);
+    EXPECT_FALSE(game.preferences.SavingFails());
+    EXPECT_EQ(Stored(folder, "kept"), "3");
+    EXPECT_EQ(Stored(folder, "name"), "Mudlark") << "what had not changed since is written too";
+}
+
 TEST(Preferences, ASaveThatCanBeNeitherReadNorMadeStopsTheLaunch) {
     const TemporaryFolder folder;
     std::filesystem::permissions(folder.Path(), static_cast<std::filesystem::perms>(0755));
