@@ -109,9 +109,14 @@ void BikeCameraRig::FadeBots() {
     const Vec3 eye = GetObject().DrawnPose().position;
     const Object* watched = target->target.Get();
     const float watchedDistance = watched ? Distance(eye, watched->DrawnPose().position) : infinity;
-    for (const Object* bot : BikeBotControl::Instance->ActiveBots()) {
+    std::erase_if(botsShown, [](const BotShown& each) { return !each.bot; });
+    for (Object* bot : BikeBotControl::Instance->ActiveBots()) {
         const float distance = Distance(eye, bot->DrawnPose().position + upAxis * riderMiddle);
         const float shown = distance < watchedDistance ? InverseLerp(hiddenWithin, fadedWithin, distance) : 1;
+        // Most bots are far off and stay as they are, and a bot is many renderers: only a change is passed on.
+        auto known = std::ranges::find_if(botsShown, [&](const BotShown& each) { return each.bot.Get() == bot; });
+        if (known == botsShown.end()) known = botsShown.insert(botsShown.end(), {bot, -1});
+        if (std::exchange(known->shown, shown) == shown) continue;
         for (MeshRenderer* renderer : bot->GetAllInTree<MeshRenderer>()) renderer->tint.a = shown;
     }
 }

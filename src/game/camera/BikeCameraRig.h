@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/camera/CameraDirector.h"
 #include "engine/camera/FreeLookCamera.h"
 #include "engine/camera/OrbitalFollow.h"
@@ -61,6 +63,11 @@ private:
 
     Handle<VirtualCamera> noise;  ///< the camera whose noise `Shake` turns up
     Handle<Object> camPar;
+    struct BotShown {
+        Handle<Object> bot;
+        float shown;  ///< the share of it last shown
+    };
+    std::vector<BotShown> botsShown;
     Handle<Object> ridden;  ///< the target when first person was chosen; none in the other modes
 };
 
