@@ -15,28 +15,42 @@ void Cover(Bounds& bounds, const Bounds& part) {
     bounds.Include(part.max);
 }
 
+/// A mesh for each material.
+using Batches = std::vector<std::pair<Asset<Material>, std::shared_ptr<Mesh>>>;
+
+Mesh& MeshOf(Batches& batches, const Asset<Material>& material) {
+    for (const auto& [batchMaterial, mesh] : batches)
+        if (batchMaterial == material) return *mesh;
+    return *batches.emplace_back(material, std::make_shared<Mesh>()).second;
+}
+
+/// Adds the triangles of `part` to `mesh`, whose vertices they will follow.
+void AppendIndices(Mesh& mesh, const Mesh& part) {
+    const auto first = static_cast<uint32_t>(mesh.vertices.size());
+    for (const uint32_t index : part.indices) mesh.indices.push_back(first + index);
+}
+
+Asset<Model> ModelOf(const Batches& batches) {
+    auto model = std::make_shared<Model>();
+    for (const auto& [material, mesh] : batches) {
+        model->pieces.push_back({mesh, material});
+        Cover(model->bounds, mesh->bounds);
+    }
+    return model;
+}
+
 /// One mesh for each material, so that the parts cost no more draw calls than a single one.
 Asset<Model> Merged(const std::vector<const Model*>& parts) {
-    auto merged = std::make_shared<Model>();
-    std::vector<std::shared_ptr<Mesh>> meshes;
-    for (const Model* part : parts) {
+    Batches batches;
+    for (const Model* part : parts)
         for (const Model::Piece& piece : part->pieces) {
-            const auto same = std::ranges::find(merged->pieces, piece.material, &Model::Piece::material);
-            const auto at = same - merged->pieces.begin();
-            if (same == merged->pieces.end()) {
-                meshes.push_back(std::make_shared<Mesh>());
-                merged->pieces.push_back({meshes.back(), piece.material});
-            }
-            Mesh& mesh = *meshes[at];
-            const auto first = static_cast<uint32_t>(mesh.vertices.size());
-            for (const uint32_t index : piece.mesh->indices) mesh.indices.push_back(first + index);
+            Mesh& mesh = MeshOf(batches, piece.material);
+            AppendIndices(mesh, *piece.mesh);
             mesh.vertices.insert(mesh.vertices.end(), piece.mesh->vertices.begin(), piece.mesh->vertices.end());
             mesh.skin.insert(mesh.skin.end(), piece.mesh->skin.begin(), piece.mesh->skin.end());
             Cover(mesh.bounds, piece.mesh->bounds);
         }
-        Cover(merged->bounds, part->bounds);
-    }
-    return merged;
+    return ModelOf(batches);
 }
 
 /// A stretch of the body: a recipe, and the chain of bones that runs through it.
@@ -70,12 +84,8 @@ public:
 
     void Finish(SkinnedModel& skinned) {
         std::vector<const Model*> all;
-        for (auto& [name, batches] : sections) {
-            auto model = std::make_shared<Model>();
-            for (const auto& [material, mesh] : batches) {
-                model->pieces.push_back({mesh, material});
-                Cover(model->bounds, mesh->bounds);
-            }
+        for (const auto& [name, batches] : sections) {
+            Asset<Model> model = ModelOf(batches);
             all.push_back(model.get());
             skinned.sections.emplace(name, std::move(model));
         }
@@ -85,7 +95,6 @@ public:
 
 private:
     using Chain = std::vector<uint8_t>;
-    using Batches = std::vector<std::pair<Asset<Material>, std::shared_ptr<Mesh>>>;
 
     void ReadRestPoses(const Json& object, const Pose& pose) {
         const Json* children = object.Find("children");
@@ -127,20 +136,13 @@ private:
         const Asset<Model> built = Model::Load(recipe, resources);
         for (const Model::Piece& piece : built->pieces) {
             Mesh& mesh = MeshOf(batches, piece.material);
-            const auto first = static_cast<uint32_t>(mesh.vertices.size());
-            for (const uint32_t index : piece.mesh->indices) mesh.indices.push_back(first + index);
+            AppendIndices(mesh, *piece.mesh);
             for (const Vertex& vertex : piece.mesh->vertices) {
                 mesh.vertices.push_back(vertex);
                 mesh.skin.push_back(Weigh(vertex.position, chain, section.softness));
                 mesh.bounds.Include(vertex.position);
             }
         }
-    }
-
-    static Mesh& MeshOf(Batches& batches, const Asset<Material>& material) {
-        for (const auto& [batchMaterial, mesh] : batches)
-            if (batchMaterial == material) return *mesh;
-        return *batches.emplace_back(material, std::make_shared<Mesh>()).second;
     }
 
     Resources& resources;

@@ -164,31 +164,31 @@ void AdsControl::ShowFAAds() {
     if (dataAdsMediationConfig) ShowFAAds({});
 }
 
+template <auto sideBySideShow, auto admobHasAd, auto admobShow, auto maxShow>
+void AdsControl::ShowThroughMode() {
+    SetActiveBlockShowFAAds(true);
+    if (IsMode(sideBySide))
+        ((*admobVsMaxMediationManager).*sideBySideShow)();
+    else if (((*admobAutoFloorManager).*admobHasAd)())
+        ((*admobAutoFloorManager).*admobShow)();
+    else
+        ((*maxMediation).*maxShow)();
+}
+
 void AdsControl::ShowFAAds(Callback<bool> action) {
     faAction = std::move(action);
     if (!dataAdsMediationConfig) return CallActionFA(false);
     if (!CheckFA()) return;
-    SetActiveBlockShowFAAds(true);
-    if (IsMode(sideBySide))
-        admobVsMaxMediationManager->ShowForceAds();
-    else if (admobAutoFloorManager->GetFA())
-        admobAutoFloorManager->ShowFAAd();
-    else
-        maxMediation->ShowForceAds();
+    ShowThroughMode<&AdmobVsMaxMediationManager::ShowForceAds, &AdmobAutoFloorManager::GetFA,
+                    &AdmobAutoFloorManager::ShowFAAd, &MaxMediation::ShowForceAds>();
 }
 
 void AdsControl::ShowReward(Callback<> action, Callback<bool> shown) {
     rwAction = std::move(action);
     rwShown = std::move(shown);
-    if (CheckRW()) {
-        SetActiveBlockShowFAAds(true);
-        if (IsMode(sideBySide))
-            admobVsMaxMediationManager->ShowRewarded();
-        else if (admobAutoFloorManager->GetRW())
-            admobAutoFloorManager->ShowAdRW();
-        else
-            maxMediation->ShowRewarded();
-    }
+    if (CheckRW())
+        ShowThroughMode<&AdmobVsMaxMediationManager::ShowRewarded, &AdmobAutoFloorManager::GetRW,
+                        &AdmobAutoFloorManager::ShowAdRW, &MaxMediation::ShowRewarded>();
     std::exchange(rwShown, {})(false);  // still here: no manager has shown an ad for it
 }
 

@@ -94,6 +94,10 @@ private:
     /// The idle mode starts no manager, yet sends banner and app-open requests the way of the waterfall mode.
     bool RoutesToMaxMediation() const;
     Routine CallBanner();
+    /// Shows a full-screen ad of one format through the mode's manager: side by side, the one that chooses between
+    /// both networks; else AdMob's floors when they hold an ad, and MAX when they do not.
+    template <auto sideBySideShow, auto admobHasAd, auto admobShow, auto maxShow>
+    void ShowThroughMode();
 
     std::string defaultData;
     std::string nameDefaultData = "data_adsconfig_default";  ///< the preference with the last remote text that parsed

@@ -126,22 +126,30 @@ INSTANTIATE_TEST_SUITE_P(EveryMode, BikeCameraTest,
                          testing::Values(BikeCameraRig::freeLook, BikeCameraRig::sideOrbit,
                                          BikeCameraRig::firstPerson));
 
+/// Rides the proving ground in first person at each speed, a second each, and looks at the picture then.
+void InFirstPerson(std::vector<std::string> preferences, std::initializer_list<float> speeds,
+                   const std::function<void(Play&, float)>& look) {
+    preferences.emplace_back("Tut=1");
+    Play play({.scene = "ProvingGround", .preferences = std::move(preferences)});
+    play.Step(0.5f);
+    play.Tap("UiManager.SwitchCam");
+    for (const float speed : speeds) {
+        play.Place({0, 0, 0}, 0, speed);
+        play.Hold("forward", speed > 0);
+        play.Step(1);
+        look(play, speed);
+    }
+}
+
 TEST(FirstPerson, ShowsTheHandlebarOfEveryBikeAtRestAndFlatOut) {
-    for (size_t index = 0; index < bikeNames.size(); ++index) {
-        Play play({.scene = "ProvingGround", .preferences = {"Tut=1", Format("IndexMoto={}", index)}});
-        play.Step(0.5f);
-        play.Tap("UiManager.SwitchCam");
-        for (const float speed : {0.f, 22.f}) {
-            play.Place({0, 0, 0}, 0, speed);
-            play.Hold("forward", speed > 0);
-            play.Step(1);
+    for (size_t index = 0; index < bikeNames.size(); ++index)
+        InFirstPerson({Format("IndexMoto={}", index)}, {0.f, 22.f}, [&](Play& play, float speed) {
             Object& bike = MotoInstance::instance->GetObject();
             const Vec3 grip = bike.FindBelow("GripLeft")->DrawnPose().position;
             const Vec3 pixel = Camera::Main(play.GetWorld())->WorldToScreen(grip);
             EXPECT_GT(pixel.z, 0);
             EXPECT_GT(pixel.y, 0) << bikeNames[index] << " at " << speed;
-        }
-    }
+        });
 }
 
 /// What the main camera shows of some renderers, face by face, as it draws them: the faces that look at the eye,
@@ -233,19 +241,12 @@ float RiderBelowTheBars(World& world) {
 
 TEST(FirstPerson, EveryRiderSeesTheBikeBelowTheBarsAndNotTheirOwnBody) {
     for (const int bike : {sparrow, alleycat})
-        for (int rider = 0; rider < 6; ++rider) {
-            Play play({.scene = "ProvingGround",
-                       .preferences = {"Tut=1", Format("IndexMoto={}", bike), Format("IndexRider={}", rider)}});
-            play.Step(0.5f);
-            play.Tap("UiManager.SwitchCam");
-            for (const float speed : {0.f, 18.f}) {
-                play.Place({0, 0, 0}, 0, speed);
-                play.Hold("forward", speed > 0);
-                play.Step(1);
-                EXPECT_LT(RiderBelowTheBars(play.GetWorld()), 0.02f)
-                    << bikeNames[bike] << ", rider " << rider << " at " << speed;
-            }
-        }
+        for (int rider = 0; rider < 6; ++rider)
+            InFirstPerson({Format("IndexMoto={}", bike), Format("IndexRider={}", rider)}, {0.f, 18.f},
+                          [&](Play& play, float speed) {
+                              EXPECT_LT(RiderBelowTheBars(play.GetWorld()), 0.02f)
+                                  << bikeNames[bike] << ", rider " << rider << " at " << speed;
+                          });
 }
 
 /// Trunks and posts that stand alone near the map's start: something thin and tall, with room around it.
