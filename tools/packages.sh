@@ -1,11 +1,14 @@
 # shellcheck shell=bash
 # The Debian 12 packages that ./play and ./check need, and the function that brings them.
+# xfonts-base: the window library draws its message box (a save that cannot be opened) in X core fonts, and a
+# desktop without them shows no box at all.
 
 game_packages=(
     g++ cmake ninja-build ccache mold pkg-config
     libsdl2-dev libgles-dev libegl-dev libgl1-mesa-dri libbullet-dev librecast-dev libglm-dev libopenal-dev
     libfreetype-dev fonts-inter libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev ca-certificates
     libspdlog-dev libfmt-dev libcli11-dev libstb-dev
+    xfonts-base
 )
 test_packages=(clang-format libgtest-dev libgmock-dev libssl-dev openssl xvfb xauth xdotool sqlite3)
 
