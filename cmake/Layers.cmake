@@ -22,7 +22,7 @@ endfunction()
 add_custom_target(programs)
 
 function(brakvel_program name)
-  cmake_parse_arguments(PROGRAM "" "ABOVE" "" ${ARGN})
+  cmake_parse_arguments(PROGRAM "" "" "ABOVE" ${ARGN})
   add_executable(${name} ${PROGRAM_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE ${PROGRAM_ABOVE})
   add_dependencies(programs ${name})

@@ -3,8 +3,8 @@
 #include <iostream>
 #include <thread>
 
-#include "TextFile.h"
 #include "app/CommandLine.h"
+#include "author/TextFile.h"
 #include "engine/platform/Folders.h"
 #include "engine/storage/ReplaceFile.h"
 #include "game/garage/PrintData.h"

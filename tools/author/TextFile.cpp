@@ -1,4 +1,4 @@
-#include "TextFile.h"
+#include "author/TextFile.h"
 
 #include <fmt/format.h>
 

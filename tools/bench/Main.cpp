@@ -6,9 +6,9 @@
 #include <fstream>
 #include <iostream>
 
-#include "../author/TextFile.h"
 #include "Ride.h"
 #include "app/CommandLine.h"
+#include "author/TextFile.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Folders.h"
 #include "game/hud/UiManager.h"

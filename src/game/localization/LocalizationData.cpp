@@ -81,10 +81,9 @@ void LocalizationData::ResetData() {
 }
 
 void LocalizationData::AddDataLocalization(std::string_view line) {
-    const std::vector<std::string_view> fields = SplitFields(line);
+    std::vector<std::string> fields = SplitFields(line);
     for (size_t column = 1; column < fields.size() && column <= listLocalization.size(); ++column)
-        listLocalization[column - 1].texts.push_back(
-            {.id = std::string(fields[0]), .text = std::string(fields[column])});
+        listLocalization[column - 1].texts.push_back({.id = fields[0], .text = std::move(fields[column])});
 }
 
 bool LocalizationData::SaveDataCSV(const std::string& folder) {

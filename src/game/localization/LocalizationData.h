@@ -41,7 +41,8 @@ public:
 
     // For authoring. Lookups see a change of the tables only after the next load.
     void ResetData();
-    /// From a line of the spreadsheet: an id, then a text for each table.
+    /// From a row of the spreadsheet: an id, then a text for each table. Throws a ContentError when its quoting is
+    /// wrong.
     void AddDataLocalization(std::string_view line);
     /// Writes the default table to "localization.csv" in the folder; false when nothing was written.
     bool SaveDataCSV(const std::string& folder);

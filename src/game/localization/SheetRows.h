@@ -1,15 +1,21 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
-/// The plain CSV of the texts' spreadsheet: a header, then an id and its texts on each line. Quoting is not recognised.
+/// The CSV of the texts' spreadsheet: a header, then an id and its texts on each row. A text that holds a comma, a
+/// double quote or a line break is enclosed in double quotes, each double quote inside doubled, as `CsvSaver` writes
+/// it; so a row may span several lines.
 namespace brakvel {
 
-std::vector<std::string_view> SplitFields(std::string_view line);
+/// The texts of one row, without its line end. Throws a ContentError when a quoted text is not closed, or goes on
+/// after its closing quote.
+std::vector<std::string> SplitFields(std::string_view row);
 
-/// The lines after the header that hold anything, without their line ends.
-/// Throws a ContentError that names the first line which cannot be imported, or says that there are none.
+/// The rows after the header that hold anything, without their line ends.
+/// Throws a ContentError that names the line on which the first row that cannot be imported starts, or says that
+/// there are none.
 std::vector<std::string_view> CheckedSheetRows(std::string_view sheet, size_t languageCount);
 
 }  // namespace brakvel

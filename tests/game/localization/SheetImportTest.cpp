@@ -2,6 +2,7 @@
 
 #include "SmallTables.h"
 #include "drive/TemporaryFolder.h"
+#include "engine/core/Format.h"
 #include "game/localization/CsvSaver.h"
 #include "game/localization/Localized.h"
 
@@ -25,13 +26,49 @@ TEST_F(SheetImport, ReplacesTheTablesButNotTheLookupsUntilTheNextLoad) {
     EXPECT_EQ(Localized("hi"), "Eai");
 }
 
+TEST_F(SheetImport, ReadsQuotedTextsAsTheExportWritesThem) {
+    const char* texts[] = {R"(He said "yes")", "\"",          "\"\"", "one, two", "one\ntwo",
+                           "one\r\ntwo,\n",    R"("a", "b")", ""};
+    std::string sheet = "id,en,es,pt\r\n";
+    std::string expected;
+    for (size_t row = 0; row < std::size(texts); ++row) {
+        const std::string id = Format("t{}", row);
+        sheet +=
+            CsvSaver::CreateDataLine(Json::Record({{"id", id}, {"en", texts[row]}, {"es", "x"}, {"pt", texts[row]}}));
+        sheet += "\r\n";
+        expected += id + "=" + texts[row] + ";";
+    }
+    ASSERT_TRUE(manager.ParseCSV(sheet)) << sheet;
+    const auto& tables = manager.data->listLocalization;
+    for (const auto* table : {&tables[0], &tables[2]}) {
+        std::string read;
+        for (const auto& record : table->texts) read += record.id + "=" + record.text + ";";
+        EXPECT_EQ(read, expected);
+    }
+
+    // As a sheet's own export writes them.
+    ASSERT_TRUE(manager.ParseCSV("id,en,es,pt\nsaid_yes,\"He said \"\"yes\"\"\",\"Dijo \"\"s\u00ed\"\"\",Disse\n"));
+    EXPECT_EQ(Tables(), "said_yes=He said \"yes\";said_yes=Dijo \"s\u00ed\";said_yes=Disse;");
+}
+
 TEST_F(SheetImport, ABadRowIsNamedAndChangesNothing) {
     const std::string before = Tables();
-    for (const char* row : {"b,one,two", "b,one, two,x,y", "b,x,y,z,", "b,\"one, two\",x,y", "b,x,y,\"one\ntwo\"",
-                            "b,\"say \"\"x\"\", y\",x,y", ",x,y,z", "a,x,y,z"}) {
+    const std::pair<const char*, int> rows[] = {
+        {"b,one,two", 4},
+        {"b,one, two,x,y", 4},
+        {"b,x,y,z,", 4},
+        {",x,y,z", 4},
+        {"a,x,y,z", 4},
+        {"b,\"one\"\",x,y", 4},    // a doubled quote, which does not close it
+        {"b,\"one\" two,x,y", 4},  // more after the closing quote
+        {"b,x,\"y\" ,z", 4},
+        {"b,x,\"y\",\"z", 4},                           // not closed by the end of the sheet
+        {"b,\"one\ntwo\",x,y\nc,\"three,\nfour\"", 6},  // a row named by the line on which it starts
+    };
+    for (const auto& [row, line] : rows) {
         t.log.lines.clear();
         EXPECT_FALSE(manager.ParseCSV(std::string("id,en,es,pt\na,1,2,3\n\n") + row + "\nz,1,2,3")) << row;
-        EXPECT_EQ(t.log.Count("line 4"), 1) << row;
+        EXPECT_EQ(t.log.Count(Format("line {}:", line)), 1) << row;
     }
     for (const char* empty : {"", "id,en,es,pt\r\n"}) EXPECT_FALSE(manager.ParseCSV(empty));
     EXPECT_EQ(Tables(), before);

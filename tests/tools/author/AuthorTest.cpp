@@ -68,7 +68,9 @@ struct Author : testing::Test {
 TEST_F(Author, ImportsASheetIntoTheTextFileWithItsIdEscapedAndRedirectsFollowed) {
     const TlsServer server([](const std::string& path) {
         if (path == "/spreadsheets/d/a%2F%2E%2E%2Fb%3F%23/export?format=csv") return Redirect("/moved");
-        return path == "/moved" ? Document(sheet) : Document("", 404);
+        return path == "/moved"
+                   ? Document(sheet + "said_yes,\"He said \"\"yes\"\"\",\"Dijo \"\"s\u00ed\"\"\",Disse\r\n")
+                   : Document("", 404);
     });
     ASSERT_TRUE(Import(server, "localhost", "--sheet 'a/../b?#'")) << Logged();
     EXPECT_THAT(Logged(), HasSubstr("Done GetData"));
@@ -80,7 +82,8 @@ TEST_F(Author, ImportsASheetIntoTheTextFileWithItsIdEscapedAndRedirectsFollowed)
       "hello": ["Hi", "Hola", "Oi"]
     },
     "imported": {
-      "win": ["Win", "Gana", "Vença"]
+      "win": ["Win", "Gana", "Vença"],
+      "said_yes": ["He said \"yes\"", "Dijo \"sí\"", "Disse"]
     }
   }
 }
@@ -105,6 +108,8 @@ TEST_F(Author, AFailedImportExitsNonZeroAndChangesNothing) {
         {"a redirect to plain HTTP", Redirect("http://localhost/sheet"), "Error: Protocol"},
         {"a bad row", Document(sheet + "short,row\n"), "line 5"},
         {"a text with a comma", Document(sheet + "bye,Bye, then,Adiós,Tchau\n"), "line 5: 5 fields where 4 are needed"},
+        {"a quote not closed", Document(sheet + "bye,\"Bye,Adiós,Tchau\n"), "line 5: "},
+        {"more after a closing quote", Document(sheet + "bye,\"Bye\" now,Adiós,Tchau\n"), "line 5: "},
         {"not UTF-8", Document(sheet + "bad,\xff,b,c\n"), "UTF-8"},
     };
     for (const auto& each : cases) {

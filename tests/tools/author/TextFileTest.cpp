@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AllocatedBytes.h"
-#include "TextFile.h"
+#include "author/TextFile.h"
 #include "engine/core/Format.h"
 
 namespace brakvel {
