@@ -13,9 +13,11 @@ namespace {
 
 using testing::HasSubstr;
 
-/// The command, run with no display to open a window on.
-std::vector<std::string> WithoutDisplay(const std::vector<std::string>& command) {
+/// The command, run with no display to open a window on, and these further variables set.
+std::vector<std::string> WithoutDisplay(const std::vector<std::string>& command,
+                                        const std::vector<std::string>& variables = {}) {
     std::vector<std::string> whole{"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER"};
+    whole.insert(whole.end(), variables.begin(), variables.end());
     whole.insert(whole.end(), command.begin(), command.end());
     return whole;
 }
@@ -76,6 +78,26 @@ TEST_F(LaunchTest, ASaveThatCannotBeOpenedStopsTheLaunchWithItsReasonEvenWithout
         EXPECT_EQ(exitCode, 1) << output;
         EXPECT_THAT(output, HasSubstr(reason));
         EXPECT_THAT(output, HasSubstr(dataFolder));
+    }
+}
+
+TEST_F(LaunchTest, AnEmptyDataFolderIsRefusedByEveryProgramThatTakesOne) {
+    const std::vector<std::string> programs[] = {
+        {BuiltProgram("brakvel")},
+        {BuiltProgram("brakvel-drive"), "--scene", "ProvingGround"},
+        {BuiltProgram("brakvel-monkey"), "--minutes", "0"},
+        {BuiltProgram("brakvel-author"), "export"},
+    };
+    for (const std::vector<std::string>& program : programs) {
+        const std::string home = folder.Path() + "/home-of-" + std::filesystem::path(program[0]).filename().string();
+        std::vector<std::string> command = program;
+        command.insert(command.end(), {"--data-dir", ""});
+        const auto [exitCode, output] =
+            Process(WithoutDisplay(command, {"HOME=" + home, "XDG_DATA_HOME=" + home})).Finish();
+        EXPECT_EQ(exitCode, 2) << program[0] << ": " << output;
+        EXPECT_THAT(output, HasSubstr("--data-dir: an empty name is no folder")) << program[0];
+        EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
+        EXPECT_FALSE(std::filesystem::exists(home)) << program[0] << " wrote into the player's own folder";
     }
 }
 
