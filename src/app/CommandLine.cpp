@@ -23,7 +23,7 @@ CommandLine::CommandLine(const std::string& description) : parser(std::make_uniq
 CommandLine::~CommandLine() = default;
 
 void CommandLine::AddGameOptions(GameOptions& options) {
-    Add("--data-dir", options.dataFolder, "Where the save and the logs live (default: your data folder)");
+    AddDataFolder(options.dataFolder, "Where the save and the logs live (default: your data folder)");
     Add("--scene", options.scene, "Open this scene at once, in place of the loading screen");
     parser->add_option_function<std::string>(
         "--size", [&options](const std::string& text) { options.size = ParseSize(text); },
@@ -34,6 +34,15 @@ void CommandLine::AddGameOptions(GameOptions& options) {
 
 void CommandLine::Add(const std::string& name, std::string& value, const std::string& help) {
     parser->add_option(name, value, help);
+}
+
+void CommandLine::AddDataFolder(std::string& folder, const std::string& help) {
+    // Only leaving the option out means the player's own folder: an empty one is most often a script's unset variable.
+    parser->add_option("--data-dir", folder, help)->check([](const std::string& text) {
+        return text.empty()
+                   ? std::string("an empty name is no folder; leave the option out to use your own data folder")
+                   : "";
+    });
 }
 
 void CommandLine::Add(const std::string& name, std::vector<std::string>& values, const std::string& help) {

@@ -21,6 +21,8 @@ public:
 
     /// --data-dir, --scene, --size and --services.
     void AddGameOptions(GameOptions& options);
+    /// --data-dir, which refuses an empty folder.
+    void AddDataFolder(std::string& folder, const std::string& help);
     void Add(const std::string& name, std::string& value, const std::string& help);
     void Add(const std::string& name, std::vector<std::string>& values, const std::string& help);
     void Add(const std::string& name, uint64_t& value, const std::string& help);

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -11,6 +12,15 @@ namespace brakvel {
 namespace {
 
 using testing::HasSubstr;
+
+/// The command, run with no display to open a window on, and these further variables set.
+std::vector<std::string> WithoutDisplay(const std::vector<std::string>& command,
+                                        const std::vector<std::string>& variables = {}) {
+    std::vector<std::string> whole{"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER"};
+    whole.insert(whole.end(), variables.begin(), variables.end());
+    whole.insert(whole.end(), command.begin(), command.end());
+    return whole;
+}
 
 class LaunchTest : public testing::Test {
 protected:
@@ -32,18 +42,9 @@ TEST_F(LaunchTest, WhatCannotStartSaysWhyInOneLine) {
         {{}, "there is no display"},
     };
     for (const auto& [options, reason] : cases) {
-        std::vector<std::string> command{"env",
-                                         "-u",
-                                         "DISPLAY",
-                                         "-u",
-                                         "WAYLAND_DISPLAY",
-                                         "-u",
-                                         "SDL_VIDEODRIVER",
-                                         BuiltProgram("brakvel"),
-                                         "--data-dir",
-                                         folder.Path()};
+        std::vector<std::string> command{BuiltProgram("brakvel"), "--data-dir", folder.Path()};
         command.insert(command.end(), options.begin(), options.end());
-        const auto [exitCode, output] = Process(command).Finish();
+        const auto [exitCode, output] = Process(WithoutDisplay(command)).Finish();
         EXPECT_GT(exitCode, 0) << reason;
         EXPECT_THAT(output, HasSubstr(reason));
         EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
@@ -63,14 +64,40 @@ TEST_F(LaunchTest, ASecondGameOnTheSameSaveIsRefused) {
 TEST_F(LaunchTest, ASaveThatCannotBeOpenedStopsTheLaunchWithItsReasonEvenWithoutADisplay) {
     folder.Write("file", "a file where the data folder should be");
     std::filesystem::create_directories(folder.Path() + "/unreadable/save.db");
+    std::filesystem::create_directories(folder.Path() + "/pipe");
+    ASSERT_EQ(mkfifo((folder.Path() + "/pipe/save.db").c_str(), 0600), 0);
+    std::filesystem::create_directories(folder.Path() + "/device");
+    std::filesystem::create_symlink("/dev/null", folder.Path() + "/device/save.db");
     for (const auto& [dataFolder, reason] : {std::pair{folder.Path() + "/file", "the data folder"},
-                                             std::pair{folder.Path() + "/unreadable", "cannot be read"}}) {
-        const auto [exitCode, output] = Process({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u",
-                                                 "SDL_VIDEODRIVER", BuiltProgram("brakvel"), "--data-dir", dataFolder})
-                                            .Finish();
+                                             std::pair{folder.Path() + "/unreadable", "cannot be read"},
+                                             std::pair{folder.Path() + "/pipe", "is a named pipe, not a file"},
+                                             std::pair{folder.Path() + "/device", "is a device, not a file"}}) {
+        // A launch that waits for ever is ended, so that it fails as one that starts would.
+        const auto [exitCode, output] =
+            Process(WithoutDisplay({"timeout", "30", BuiltProgram("brakvel"), "--data-dir", dataFolder})).Finish();
         EXPECT_EQ(exitCode, 1) << output;
         EXPECT_THAT(output, HasSubstr(reason));
         EXPECT_THAT(output, HasSubstr(dataFolder));
+    }
+}
+
+TEST_F(LaunchTest, AnEmptyDataFolderIsRefusedByEveryProgramThatTakesOne) {
+    const std::vector<std::string> programs[] = {
+        {BuiltProgram("brakvel")},
+        {BuiltProgram("brakvel-drive"), "--scene", "ProvingGround"},
+        {BuiltProgram("brakvel-monkey"), "--minutes", "0"},
+        {BuiltProgram("brakvel-author"), "export"},
+    };
+    for (const std::vector<std::string>& program : programs) {
+        const std::string home = folder.Path() + "/home-of-" + std::filesystem::path(program[0]).filename().string();
+        std::vector<std::string> command = program;
+        command.insert(command.end(), {"--data-dir", ""});
+        const auto [exitCode, output] =
+            Process(WithoutDisplay(command, {"HOME=" + home, "XDG_DATA_HOME=" + home})).Finish();
+        EXPECT_EQ(exitCode, 2) << program[0] << ": " << output;
+        EXPECT_THAT(output, HasSubstr("--data-dir: an empty name is no folder")) << program[0];
+        EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
+        EXPECT_FALSE(std::filesystem::exists(home)) << program[0] << " wrote into the player's own folder";
     }
 }
 

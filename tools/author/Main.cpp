@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
                     "import: replace the texts with a spreadsheet's; export: write the default language to "
                     "localization.csv; bikes: print the catalogue as the remote value dataBike");
     commandLine.Add("--content", options.contentFolder, "The content folder (default: the one it was built from)");
-    commandLine.Add("--data-dir", options.dataFolder, "Where the export goes (default: your data folder)");
+    commandLine.AddDataFolder(options.dataFolder, "Where the export goes (default: your data folder)");
     commandLine.Add("--sheet", options.sheet, "The spreadsheet's id (default: the one in templates/localization)");
     commandLine.Add("--host", options.host, "The spreadsheet service's host, with a port if it needs one");
     commandLine.Add("--ca-file", options.certificateFile, "Certificate authorities to trust for the download");

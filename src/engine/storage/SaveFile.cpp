@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/core/Format.h"
@@ -15,6 +16,20 @@ int Checked(sqlite3* database, int result) {
     // A plain error from our fixed statements means that the table is not ours.
     throw SaveFile::Error(sqlite3_errmsg(database),
                           result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR);
+}
+
+/// What a path that exists holds, when it is not a file that a save can be: SQLite would wait for ever on a named
+/// pipe, and lose every write into a device.
+const char* NoFileKind(const struct stat& status) {
+    switch (status.st_mode & S_IFMT) {
+        case S_IFREG: return nullptr;
+        case S_IFDIR: return "a folder";
+        case S_IFIFO: return "a named pipe";
+        case S_IFSOCK: return "a socket";
+        case S_IFCHR:
+        case S_IFBLK: return "a device";
+        default: return "of an unknown kind";
+    }
 }
 
 }  // namespace
@@ -80,20 +95,45 @@ void SaveFile::LockFolder() {
     throw Error(Format("another game is already using the data folder {}", folder.string()), false);
 }
 
+std::optional<SaveFile::Identity> SaveFile::PresentFile() const {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) return std::nullopt;
+    if (const char* kind = NoFileKind(status)) throw Error(Format("{} is {}, not a file", path.string(), kind), false);
+    return Identity{status.st_dev, status.st_ino};
+}
+
 void SaveFile::Open() {
     if (database) return;
     LockFolder();
+    PresentFile();
     const int result = sqlite3_open(path.c_str(), &database);
     Checked(database, result);
     // With a write-ahead log a commit survives the death of the process without waiting for the disk.
     Statement(database, "PRAGMA synchronous = NORMAL").Step();
     if (sqlite3_db_readonly(database, "main") != 1) Statement(database, "PRAGMA journal_mode = WAL").Step();
-    tableIsNew =
-        !Statement(database, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'preferences'").Step();
+    opened = PresentFile();
+    // Making the table commits on its own, so it is owed the whole save until a write of all of it succeeds.
+    if (!Statement(database, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'preferences'").Step())
+        wholeWriteDue = true;
     Statement(database, "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value NOT NULL)").Step();
 }
 
+void SaveFile::CloseWhenMovedAway() {
+    if (!database) return;
+    std::optional<Identity> present;
+    try {
+        present = PresentFile();
+    } catch (const Error&) {
+        // Opening it again refuses it, and says why.
+    }
+    if (present == opened) return;
+    // The file that is open is no longer the save: a new one is made and given all of it.
+    Close();
+    wholeWriteDue = true;
+}
+
 void SaveFile::OpenUnwritable() {
+    PresentFile();
     std::string address = "file:";
     for (const char letter : path.string()) address += Format("%{:02x}", static_cast<unsigned char>(letter));
     const int result =
@@ -105,7 +145,7 @@ void SaveFile::Close() { sqlite3_close(std::exchange(database, nullptr)); }
 
 SaveFile::Values SaveFile::ReadAll() {
     std::error_code ignored;
-    if (!std::filesystem::exists(path, ignored)) return {};
+    if (!PresentFile()) return {};
     try {
         return ReadThrough(&SaveFile::Open);
     } catch (const Error& error) {
@@ -147,10 +187,11 @@ SaveFile::Values SaveFile::ReadThrough(void (SaveFile::*open)()) {
 
 void SaveFile::Write(const Values& values, const std::set<std::string>& keys) {
     try {
+        CloseWhenMovedAway();
         Open();
         Statement(database, "BEGIN IMMEDIATE").Step();
         // A table made anew, since the one that was read went missing, gets the whole save and not only its changes.
-        if (tableIsNew)
+        if (wholeWriteDue)
             for (const auto& [key, value] : values)
                 Statement(database, "REPLACE INTO preferences VALUES (?, ?)").Bind(key).Bind(value).Step();
         for (const std::string& key : keys) {
@@ -160,7 +201,7 @@ void SaveFile::Write(const Values& values, const std::set<std::string>& keys) {
                 Statement(database, "DELETE FROM preferences WHERE key = ?").Bind(key).Step();
         }
         Statement(database, "COMMIT").Step();
-        tableIsNew = false;
+        wholeWriteDue = false;
     } catch (const Error&) {
         Close();  // rolls back
         throw;

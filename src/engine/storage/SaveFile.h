@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/storage/Preferences.h"
 
@@ -29,7 +31,8 @@ public:
     Values ReadAll();
     /// Makes an empty save when there is none, so that a folder where none can be made shows at once. Throws Error.
     void Create();
-    /// One transaction; a key that `values` lacks is deleted. Throws Error.
+    /// One transaction; a key that `values` lacks is deleted. A save deleted or moved away since the last write is made
+    /// again and given all the values. Throws Error.
     void Write(const Values& values, const std::set<std::string>& keys);
     /// Gives the file a name that nothing else has, and returns it.
     std::filesystem::path MoveAside();
@@ -37,8 +40,15 @@ public:
 private:
     class Statement;
 
+    /// Device and inode.
+    using Identity = std::pair<uint64_t, uint64_t>;
+
     void LockFolder();
+    /// The file at the save's path, if there is one; throws Error when something else is there.
+    std::optional<Identity> PresentFile() const;
     void Open();
+    /// When the save's path no longer leads to the file that is open (deleted, moved away, replaced).
+    void CloseWhenMovedAway();
     /// For reading in a folder where the log and its lock cannot be made.
     void OpenUnwritable();
     void Close();
@@ -47,7 +57,8 @@ private:
     std::filesystem::path folder, path;
     int lockFile = -1;
     sqlite3* database = nullptr;
-    bool tableIsNew = false;  ///< made by this game and not yet written whole
+    std::optional<Identity> opened;  ///< of the file that `database` has open
+    bool wholeWriteDue = false;  ///< the file or its table was made by this game, and has not yet been written whole
 };
 
 }  // namespace brakvel

@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
+#include <functional>
 #include <limits>
 
 #include "drive/TemporaryFolder.h"
@@ -136,6 +140,105 @@ TEST(Preferences, ASaveWhoseTableGoesMissingInPlayIsWrittenWholeAgain) {
     EXPECT_FALSE(game.preferences.SavingFails());
     EXPECT_EQ(Stored(folder, "kept"), "3");
     EXPECT_EQ(Stored(folder, "name"), "Mudlark") << "what had not changed since is written too";
+}
+
+/// A disk with room for a small write, such as a new table, and not for a large value.
+class FullDisk {
+public:
+    FullDisk() : ignoredSignal(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &before);
+        rlimit full = before;
+        full.rlim_cur = room;
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    FullDisk(const FullDisk&) = delete;
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, ignoredSignal);
+    }
+
+    static constexpr size_t room = 64 * 1024;  ///< bytes in each file; SQLite's shared memory takes 32 KiB
+
+private:
+    rlimit before{};
+    void (*ignoredSignal)(int);
+};
+
+TEST(Preferences, ATableMadeAnewIsWrittenWholeUntilAWholeWriteSucceeds) {
+    const TemporaryFolder folder;
+    Launch game(folder.Path());
+    const size_t fillerBytes = 3 * FullDisk::room;
+    game.preferences.SetInt("kept", 1);
+    game.preferences.SetString("name", "Mudlark");
+    game.preferences.SetString("filler", std::string(fillerBytes, 'x'));
+    game.Run();
+    Stored(folder, "DROP TABLE preferences; PRAGMA wal_checkpoint(TRUNCATE)");  // the log is empty again
+    game.preferences.SetInt("kept", 3);
+    {
+        const FullDisk full;
+        game.Run(7);  // two attempts: one finds no table, and one cannot write the whole save into a new one
+        EXPECT_TRUE(game.preferences.SavingFails());
+    }
+    game.Run(6);
+    EXPECT_FALSE(game.preferences.SavingFails());
+    EXPECT_EQ(Stored(folder, "SELECT key, value FROM preferences WHERE key != 'filler' ORDER BY key"),
+              "kept|3\nname|Mudlark");
+    EXPECT_EQ(Stored(folder, "SELECT length(value) FROM preferences WHERE key = 'filler'"),
+              std::to_string(fillerBytes));
+}
+
+TEST(Preferences, ASaveDeletedOrMovedAwayInPlayIsMadeAgainWhole) {
+    const auto remove = [](const std::string& path) { std::filesystem::remove(path); };
+    const std::pair<const char*, std::function<void(const std::string&)>> cases[] = {
+        {"deleted", [&](const std::string& save) { remove(save); }},
+        {"deleted with its log",
+         [&](const std::string& save) {
+             for (const char* companion : {"", "-wal", "-shm"}) remove(save + companion);
+         }},
+        {"moved away",
+         [](const std::string& save) {
+             for (const char* companion : {"", "-wal", "-shm"})
+                 std::filesystem::rename(save + companion, save + ".moved" + companion);
+         }},
+    };
+    for (const auto& [what, takeAway] : cases) {
+        const TemporaryFolder folder;
+        {
+            Launch game(folder.Path());
+            game.preferences.SetInt("Bike1", 1);
+            game.preferences.SetFloat("Money", 500);
+            game.Run();
+            takeAway(folder.Path() + "/save.db");
+            game.preferences.SetInt("Bike2", 1);
+            game.Run();
+            EXPECT_FALSE(game.preferences.SavingFails()) << what;
+            EXPECT_EQ(Stored(folder, "SELECT key, value FROM preferences ORDER BY key"),
+                      "Bike1|1\nBike2|1\nMoney|500.0")
+                << what;
+        }
+        const Launch again(folder.Path());
+        EXPECT_EQ(again.preferences.GetInt("Bike1") + again.preferences.GetInt("Bike2"), 2) << what;
+        EXPECT_EQ(again.preferences.GetFloat("Money"), 500) << what;
+    }
+}
+
+TEST(Preferences, ASaveReplacedInPlayByWhatIsNoFileIsToldAsAFailedWrite) {
+    const TemporaryFolder folder;
+    Launch game(folder.Path());
+    game.preferences.SetInt("Bike1", 1);
+    game.Run();
+    const std::string save = folder.Path() + "/save.db";
+    std::filesystem::remove(save);
+    ASSERT_EQ(mkfifo(save.c_str(), 0600), 0);
+    game.preferences.SetInt("Bike2", 1);
+    game.Run();
+    EXPECT_TRUE(game.preferences.SavingFails());
+    EXPECT_EQ(game.log.Count("is a named pipe, not a file"), 1);
+
+    std::filesystem::remove(save);
+    game.Run(6);
+    EXPECT_FALSE(game.preferences.SavingFails());
+    EXPECT_EQ(Stored(folder, "SELECT key FROM preferences ORDER BY key"), "Bike1\nBike2");
 }
 
 TEST(Preferences, ASaveThatCanBeNeitherReadNorMadeStopsTheLaunch) {

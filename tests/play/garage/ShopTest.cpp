@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "GaragePlay.h"
 #include "engine/render/Material.h"
 #include "game/garage/BikeItemUI.h"
@@ -39,6 +41,20 @@ TEST(GarageShop, ABoughtAndRecolouredBikeIsRiddenAndIsThereAfterARestart) {
     EXPECT_TRUE(play.CanReach("ride"));
     EXPECT_EQ(Paint(play), (Color{1, 0, 0}));
     EXPECT_EQ(Neon(play), (Color{1, 0.4f, 0.7f}));
+}
+
+TEST(GarageShop, ABikeBoughtAfterTheSaveWasDeletedIsThereAfterARestart) {
+    Play play(InGarage(5000));
+    const float price = BikeAt(1).price;
+    std::filesystem::remove(play.folder.Path() + "/save.db");
+    TapAll(play, {"bikes", "bike1", "buy", "GaraManager.BuyMoto"});
+    play.Step(1);
+    EXPECT_FALSE(play.Shows("PROGRESS NOT SAVED"));
+
+    play.Restart({.scene = "Gara"});
+    EXPECT_EQ(Balance(play), 5000 - price);
+    EXPECT_EQ(play.Pref("Bike1"), Json(1));
+    EXPECT_EQ(play.Pref("Tut"), Json(1)) << "what had not changed since the launch is kept too";
 }
 
 TEST(GarageShop, ARemotePriceIsPaidOnceAndHalfOfItComesBackOnce) {
