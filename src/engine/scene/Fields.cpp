@@ -66,6 +66,7 @@ void Fields::Operation(std::string_view name, Call call, bool takesArgument) {
 }
 
 void Fields::Load(const Json& data, Loader& loader) const {
+    std::vector<const Entry*> given;  // a required field is there once a member has been read into it
     for (const auto& [name, value] : data.Members()) {
         if (value.IsNull()) continue;
         auto entry = std::ranges::find(entries, name, &Entry::name);
@@ -74,12 +75,14 @@ void Fields::Load(const Json& data, Loader& loader) const {
         if (entry != entries.end() && entry->read) {
             CheckRange(*entry, value);
             entry->read(entry->address, value, loader);
+            given.push_back(&*entry);
         } else if (!loader.ignoreUnknown) {
             value.Fail(Format("unknown field \"{}\"", name));
         }
     }
     for (const Entry& entry : entries)
-        if (entry.required && data[entry.name].IsNull()) data.Fail(Format("\"{}\" is missing", entry.name));
+        if (entry.required && std::ranges::find(given, &entry) == given.end())
+            data.Fail(Format("\"{}\" is missing", entry.name));
 }
 
 Json Fields::Save() const {

@@ -54,6 +54,8 @@ struct BikeData {
     ListDataBike RemoteRecord() const;
 
     std::vector<Bike> BikeList;
+    /// The remote list last merged or passed over: the garage judges each one once, and says once what it leaves out.
+    std::optional<std::string> judgedRemote;
 };
 
 }  // namespace brakvel

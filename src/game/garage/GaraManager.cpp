@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Text.h"
@@ -41,7 +42,8 @@ void GaraManager::SyncAndSortBikeList(std::vector<Bike>& localBikes,
         if (const ptrdiff_t position = remotePosition(bike); position >= 0)
             static_cast<BikeRemoteData&>(bike) = remoteDataList[static_cast<size_t>(position)];
 
-    // Ownership is stored by position, so the order must not depend on what an earlier merge left behind.
+    // The bikes that the list does not name keep the catalogue's own order, not what an earlier merge left, so that one
+    // list always gives one order: purchases are kept by name, but the bike list and a run go by position.
     std::ranges::sort(localBikes, {},
                       [&](const Bike& bike) { return std::pair(remotePosition(bike), bike.assetPosition); });
     const auto firstDefault = std::ranges::find_if(localBikes, &Bike::isDefault);
@@ -110,8 +112,16 @@ void GaraManager::OnStart() {
 }
 
 void GaraManager::MergeRemoteList() {
-    const auto remote = ListDataBike::Parse(RemoteConfigController::instance->dataBike);
+    // The catalogue lives as long as the launch. Merging the same list again would change nothing, and what is said
+    // of it is said once.
+    const std::string& text = RemoteConfigController::instance->dataBike;
+    if (std::exchange(data->judgedRemote, text) == text) return;
+    const auto remote = ListDataBike::Parse(text);
     if (!remote) return;
+    for (const BikeRemoteData& bike : remote->BikeList)
+        if (std::ranges::find(data->BikeList, bike.Name, &Bike::Name) == data->BikeList.end())
+            Log::Warning("The remote value dataBike names \"{}\", which the catalogue does not have: it is left out",
+                         bike.Name);
     std::vector<Bike> merged = data->BikeList;
     SyncAndSortBikeList(merged, remote->BikeList);
     // A new player would have no bike to ride.

@@ -76,7 +76,8 @@ TEST(Catalogue, AnUnsoundRemoteListIsLoggedAndPassedOver) {
         EXPECT_FALSE(ListDataBike::Parse(text)) << text;
         EXPECT_EQ(log.Count("dataBike is passed over"), 1) << text;
     }
-    EXPECT_TRUE(ListDataBike::Parse(R"({"BikeList": [{"Name": "A", "newer": 1}]})"));
+    for (const char* text : {R"({"BikeList": [{"Name": "A", "newer": 1}]})", R"({"bikelist": [{"NAME": "A"}]})"})
+        EXPECT_EQ(ListDataBike::Parse(text).value_or(ListDataBike{}).BikeList.size(), 1u) << text;
 }
 
 }  // namespace

@@ -90,24 +90,47 @@ TEST(GarageRemoteList, AnOldSaveIsReadInTheOrderOfItsFirstLaunchAndThenFollowsIt
     EXPECT_EQ(play.Pref("IndexMoto").AsInt(), PositionOf("Ridgeback"));
 }
 
-TEST(GarageRemoteList, OneThatLeavesNoBikeOwnedFromTheStartIsPassedOverWithALine) {
+TEST(GarageRemoteList, IsTakenWhateverTheCaseOfItsKeysAndWhatItLeavesOutIsSaidOnceALaunch) {
     struct Case {
         std::string services;
-        bool taken;
+        const char* passedOver;  ///< why the list is not taken
+        const char* leftOut;     ///< a bike that the catalogue does not have
     };
-    // Each names the default bike without its flag; the second leaves the flag to the catalogue.
+    // The first names the default bike without its flag; the others leave the flag to the catalogue.
     for (const Case& test :
          {Case{R"({"remote": {"dataBike": {"BikeList": [{"Name": "Comet", "price": 1},
                                       {"Name": "Sparrow", "isDefault": false}]}}})",
-               false},
-          Case{R"({"remote": {"dataBike": {"BikeList": [{"Name": "Comet", "price": 1}]}}})", true}}) {
+               "it leaves no bike owned from the start", nullptr},
+          Case{R"({"remote": {"dataBike": {"BikeList": [{"Name": "Comet", "price": 1}]}}})", nullptr, nullptr},
+          Case{R"({"remote": {"dataBike": {"bikelist": [{"name": "Comet", "PRICE": 1}]}}})", nullptr, nullptr},
+          Case{R"({"remote": {"dataBike": {"BIKELIST": [{"Name": "Comet", "price": 1}]}}})", nullptr, nullptr},
+          Case{R"({"remote": {"dataBike": {"BikeList": [{"Name": "Hornet", "price": 2},
+                                      {"Name": "Comet", "price": 1}]}}})",
+               nullptr, "Hornet"}}) {
         SCOPED_TRACE(test.services);
         Play play(InGarage(0, {}, test.services));
-        EXPECT_EQ(BikeAt(0).Name, "Sparrow");
-        EXPECT_TRUE(play.CanReach("ride"));
-        EXPECT_EQ(BikeAt(7).price, test.taken ? 1 : 20000) << "the shipped values stand";
-        EXPECT_EQ(play.log.Count("dataBike is passed over: it leaves no bike owned from the start"),
-                  test.taken ? 0 : 1);
+        for (int visit = 1; visit <= 2; ++visit) {
+            SCOPED_TRACE(visit);
+            if (visit > 1) {
+                TapAll(play, {"ride", "modeCareer"});
+                ASSERT_TRUE(play.Until([&] { return play.Scene() == "Free 1"; }, 10));
+                TapAll(play, {"pause", "UiManager.GaraBtn"});
+                ASSERT_TRUE(play.Until([&] { return play.Scene() == "Gara" && GaraManager::Instance; }, 10));
+                play.Step(0.3f);
+            }
+            EXPECT_EQ(BikeAt(0).Name, "Sparrow");
+            EXPECT_TRUE(play.CanReach("ride"));
+            EXPECT_EQ(BikeAt(7).Name, "Comet");
+            EXPECT_EQ(BikeAt(7).price, test.passedOver ? 20000 : 1) << "the shipped values stand";
+            EXPECT_EQ(play.log.Count("dataBike is passed over"), test.passedOver ? 1 : 0);
+            if (test.passedOver) {
+                EXPECT_EQ(play.log.Count(test.passedOver), 1);
+            }
+            EXPECT_EQ(play.log.Count("which the catalogue does not have"), test.leftOut ? 1 : 0);
+            if (test.leftOut) {
+                EXPECT_EQ(play.log.Count(Format("dataBike names \"{}\"", test.leftOut)), 1);
+            }
+        }
     }
 }
 
