@@ -113,6 +113,7 @@ TEST_P(BothModes, AShowAskedWhileAnAdIsOnScreenIsAnsweredAtOnceAsNoAdAndLeavesTh
                 if (onScreen.ad == Ad::appOpen) ads.Policy().ShowOpenAds();
                 for (int tries = 0; tries < 50 && !ads.CanReach("skipAd") && !ads.CanReach("closeAd"); ++tries)
                     ads.Run(0.1f);
+                ASSERT_TRUE(ads.Facade().isShowingAds);
 
                 int askedRewards = 0;
                 std::optional<bool> answer;
