@@ -72,8 +72,8 @@ void AdmobSlot::Load(const std::string& unit, std::function<void(bool)> done) {
 }
 
 void AdmobSlot::Show(std::function<void()> count) {
-    AdsControl::Instance->ShowingFullScreenAd(format, std::move(count));
-    ad->Show({manager, [] { AdsControl::Instance->isGetReward = true; }});
+    if (AdsControl::Instance->ShowingFullScreenAd(format, std::move(count)))
+        ad->Show({manager, [] { AdsControl::Instance->isGetReward = true; }});
 }
 
 bool AdmobSlot::TryShow(std::string_view announcement, std::function<void()> count) {

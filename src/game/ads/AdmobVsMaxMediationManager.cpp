@@ -229,6 +229,7 @@ void AdmobVsMaxMediationManager::ShowForceAds() {
 }
 
 void AdmobVsMaxMediationManager::ShowRewarded() {
+    if (Facade().isShowingAds) return;
     const std::optional<Offer> rewarded = BestRewarded();
     const std::optional<Offer> interstitial = BestInterstitial();
     if (rewarded && (!interstitial || rewarded->value > interstitial->value)) {

@@ -176,6 +176,7 @@ void AdsControl::ShowThroughMode() {
 }
 
 void AdsControl::ShowFAAds(Callback<bool> action) {
+    if (isShowingAds) return action(false);
     faAction = std::move(action);
     if (!dataAdsMediationConfig) return CallActionFA(false);
     if (!CheckFA()) return;
@@ -184,6 +185,7 @@ void AdsControl::ShowFAAds(Callback<bool> action) {
 }
 
 void AdsControl::ShowReward(Callback<> action, Callback<bool> shown) {
+    if (isShowingAds) return shown(false);
     rwAction = std::move(action);
     rwShown = std::move(shown);
     if (CheckRW())
@@ -229,9 +231,10 @@ void AdsControl::HiddenBanner() {
         admobBanner->HiddenAdmobBanner();
 }
 
-void AdsControl::ShowingFullScreenAd(AdFormat format, std::function<void()> count) {
-    isShowingAds = true;
+bool AdsControl::ShowingFullScreenAd(AdFormat format, std::function<void()> count) {
+    if (std::exchange(isShowingAds, true)) return false;
     showing[format] = {.count = std::move(count), .shown = std::exchange(rwShown, {})};
+    return true;
 }
 
 // A show is reported only now, for a network may yet fail to draw the ad.

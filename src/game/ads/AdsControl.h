@@ -45,10 +45,12 @@ public:
     bool CheckFA() const;
     bool CheckRW() const;
     void ShowFAAds();
-    /// `action` runs when the next interstitial ends, told whether it came on screen; without a record, at once.
+    /// `action` runs when the next interstitial ends, told whether it came on screen. It runs at once, told false,
+    /// without a record, and while a full-screen ad is on screen: that ad keeps its own action.
     void ShowFAAds(Callback<bool> action);
     /// `action` runs once if the reward is earned. `shown` is told whether the ad, or the interstitial that stands in
-    /// for it, came on screen: false when it failed to show, or when nothing could be shown.
+    /// for it, came on screen: false when it failed to show, or when nothing could be shown. While a full-screen ad is
+    /// on screen, `shown` is told false at once and `action` is dropped: that ad keeps its own.
     void ShowReward(Callback<> action = {}, Callback<bool> shown = {});
     void ShowOpenAds();
     void ShowBanner();
@@ -57,8 +59,9 @@ public:
     void HiddenBanner();
 
     /// The managers' call as they show a full-screen ad. `count`, the show's analytics event, goes out once the ad is
-    /// on screen, and not at all when it fails to show.
-    void ShowingFullScreenAd(AdFormat format, std::function<void()> count = {});
+    /// on screen, and not at all when it fails to show. False while another full-screen ad is on screen: the manager
+    /// then shows nothing.
+    [[nodiscard]] bool ShowingFullScreenAd(AdFormat format, std::function<void()> count = {});
     /// The managers' call when that ad has come on screen.
     void FullScreenAdDisplayed(AdFormat format);
     /// The managers' call when a full-screen ad has closed (`closed`) or failed to show.

@@ -38,19 +38,17 @@ void MaxManager::StartMax() {
 }
 
 void MaxManager::ShowMaxInterstitial(std::function<void()> count) {
-    AdsControl::Instance->ShowingFullScreenAd(AdFormat::interstitial, std::move(count));
-    Max().ShowInterstitial(idFAMax);
+    if (AdsControl::Instance->ShowingFullScreenAd(AdFormat::interstitial, std::move(count)))
+        Max().ShowInterstitial(idFAMax);
 }
 
 void MaxManager::ShowMaxRewarded(std::function<void()> count) {
-    AdsControl::Instance->ShowingFullScreenAd(AdFormat::rewarded, std::move(count));
-    Max().ShowRewardedAd(idRWMax);
+    if (AdsControl::Instance->ShowingFullScreenAd(AdFormat::rewarded, std::move(count))) Max().ShowRewardedAd(idRWMax);
 }
 
 void MaxManager::ShowMaxAppOpenIfReady() {
-    if (!Max().IsAppOpenAdReady(idOpenAds)) return;
-    AdsControl::Instance->ShowingFullScreenAd(AdFormat::appOpen);
-    Max().ShowAppOpenAd(idOpenAds);
+    if (Max().IsAppOpenAdReady(idOpenAds) && AdsControl::Instance->ShowingFullScreenAd(AdFormat::appOpen))
+        Max().ShowAppOpenAd(idOpenAds);
 }
 
 void MaxManager::RetryOpenAds() {

@@ -80,6 +80,80 @@ TEST_P(BothModes, AnAdThatFailsToShowIsReportedAsMissedAndIsNotCounted) {
     }
 }
 
+// A show asked while a full-screen ad is on screen is answered at once as finding no ad, and the ad on screen plays on
+// and is reported as its own: its status, its count and its reward. The policy's request, whose wait stands still
+// while the app is covered, meets the ad as it closes.
+TEST_P(BothModes, AShowAskedWhileAnAdIsOnScreenIsAnsweredAtOnceAsNoAdAndLeavesThatAdAlone) {
+    enum class Ad { interstitial, rewarded, appOpen };
+    const struct {
+        Ad ad;
+        const char* name;
+        const char* status;  ///< of the policy's request, as it comes on screen (rw) or as it ends (fa)
+        const char* count;
+    } formats[] = {{Ad::interstitial, "interstitial", "fa btnReset True", "show_FA_ads"},
+                   {Ad::rewarded, "rewarded", "rw rwDaily True", GetParam() == 0 ? "show_rwfa_ads" : "show_rw_ads"},
+                   {Ad::appOpen, "app-open", nullptr, nullptr}};
+    for (const bool byPolicy : {false, true}) {
+        for (const auto& onScreen : formats) {
+            for (const auto& asked : formats) {
+                if (asked.ad == Ad::appOpen) continue;
+                SCOPED_TRACE(Format("{} asked {}over {}", asked.name, byPolicy ? "by the policy " : "", onScreen.name));
+                // Whichever network fills, an interstitial stands in for a reward side by side.
+                AdsWorld ads(GetParam(),
+                             R"({"remote": {"isShowOA": 1}, "ads": {"units": {"maxRw": {"fill": false}}}})");
+                const auto statuses = [&] {
+                    std::vector<std::string> found;
+                    for (const Json& status : ads.Events("ads_status"))
+                        found.push_back(Format("{} {} {}", status["ads_type"].AsString(), status["ads_pos"].AsString(),
+                                               status["ads_stat"].AsString()));
+                    return found;
+                };
+                if (onScreen.ad == Ad::interstitial) ads.Policy().ShowForceAds(AdsPos::btnReset);
+                if (onScreen.ad == Ad::rewarded) ads.AskForReward();
+                if (onScreen.ad == Ad::appOpen) ads.Policy().ShowOpenAds();
+                for (int tries = 0; tries < 50 && !ads.CanReach("skipAd") && !ads.CanReach("closeAd"); ++tries)
+                    ads.Run(0.1f);
+                ASSERT_TRUE(ads.Facade().isShowingAds);
+
+                int askedRewards = 0;
+                std::optional<bool> answer;
+                const Callback<> reward{ads.Policy(), [&] { ++askedRewards; }};
+                const Callback<bool> told{ads.Policy(), [&](bool shown) { answer = shown; }};
+                if (byPolicy) {
+                    asked.ad == Ad::rewarded ? ads.Policy().ShowRewaredAds(reward, AdsPos::rwAddMoney)
+                                             : ads.Policy().ShowForceAds(AdsPos::btnReset);
+                } else {
+                    asked.ad == Ad::rewarded ? ads.Facade().ShowReward(reward, told) : ads.Facade().ShowFAAds(told);
+                    EXPECT_EQ(answer, false);
+                }
+                ads.Run(2);
+                EXPECT_TRUE(ads.Facade().isShowingAds);
+
+                std::vector<std::string> expected;
+                if (onScreen.ad == Ad::rewarded) expected.push_back(onScreen.status);
+                if (byPolicy)
+                    expected.push_back(asked.ad == Ad::rewarded ? "rw rwAddMoney False" : "fa btnReset False");
+                if (onScreen.ad == Ad::interstitial) expected.push_back(onScreen.status);
+                ads.SitThroughAd();
+                EXPECT_EQ(statuses(), expected);
+                EXPECT_EQ(ads.Shown().size(), 1u);
+                if (onScreen.count) {
+                    EXPECT_EQ(ads.Events(onScreen.count).size(), 1u);
+                }
+                EXPECT_EQ(ads.Events("show_FA_ads").size() + ads.Events("show_rw_ads").size() +
+                              ads.Events("show_rwfa_ads").size(),
+                          onScreen.count ? 1u : 0u);
+                EXPECT_EQ(ads.rewards, onScreen.ad == Ad::rewarded ? 1 : 0);
+                EXPECT_EQ(askedRewards, 0);
+                EXPECT_EQ(ads.CanReach("closeNoAd"), byPolicy && asked.ad == Ad::rewarded);
+                EXPECT_FALSE(ads.Facade().isShowingAds);
+                if (ads.CanReach("closeNoAd")) ads.Tap("closeNoAd");
+                EXPECT_FALSE(ads.IsBlocked());
+            }
+        }
+    }
+}
+
 TEST_P(BothModes, AnAdThatIsGoneAfterTheWaitLeavesNoOverlay) {
     AdsWorld ads(GetParam());
     ads.Policy().ShowForceAds(AdsPos::btnReset);
