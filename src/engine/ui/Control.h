@@ -17,6 +17,7 @@ public:
     void OnPointerDown(const Pointer&) override;
     void OnPointerUp(const Pointer&) override;
     bool AcceptsPointer() const override { return interactable; }
+    bool ActsWhileHeld() const override { return false; }
 
     bool interactable = true;
     Transition transition = Transition::press;

@@ -52,9 +52,14 @@ void Fingers::Update() {
     for (const KeyEvent& event : input.KeyEvents())
         if (!event.down) TakeRelease(event.key);
     // A key that is held presses its control as soon as it can reach it: when it goes down, when the control is
-    // shown again or comes out from behind a popup, or when it has been let go.
-    for (const std::string& key : std::vector(input.HeldKeys()))
-        if (std::ranges::find(fingers, key, &Finger::key) == fingers.end() && PressShortcut(key)) input.Claim(key);
+    // shown again or comes out from behind a popup, or when it has been let go. Only a press that begins there
+    // may click: a key held from before takes only what acts while held.
+    for (const std::string& key : std::vector(input.HeldKeys())) {
+        const bool late = std::ranges::none_of(input.KeyEvents(),
+                                               [&](const KeyEvent& event) { return event.down && event.key == key; });
+        if (std::ranges::find(fingers, key, &Finger::key) == fingers.end() && PressShortcut(key, late))
+            input.Claim(key);
+    }
     if (input.Wheel() != 0) TakeWheel(input);
 }
 
@@ -88,17 +93,15 @@ void Fingers::TakeWheel(const Input& input) {
         view->ScrollBy(-input.Wheel() * wheelNotch);
 }
 
-bool Fingers::PressShortcut(const std::string& key) {
+bool Fingers::PressShortcut(const std::string& key, bool late) {
     const std::vector<Element> elements = canvases.Elements();
     const HitTest hits(elements);
     for (auto element = elements.rbegin(); element != elements.rend(); ++element) {
         if (!HasKey(*element, key)) continue;
         Object* control = NearestControl(element->object, [](const auto&) { return true; });
         const Element* target = control && AcceptsPointer(*control) ? hits.Of(*control) : nullptr;
-        if (const auto point = target ? hits.TouchPoint(*target) : std::nullopt) {
-            Press({.pointer = {keyPointer, *point}, .key = key}, *control, hits);
-            return true;
-        }
+        if (const auto point = target ? hits.TouchPoint(*target) : std::nullopt)
+            return Press({.pointer = {keyPointer, *point}, .key = key, .late = late}, *control, hits);
     }
     return false;
 }
@@ -123,15 +126,19 @@ void Fingers::Move(size_t index, const Vec2& position) {
     Tell(finger, &PointerListener::OnDrag);
 }
 
-void Fingers::Press(Finger finger, Object& control, const HitTest& hits) {
+bool Fingers::Press(Finger finger, Object& control, const HitTest& hits) {
     finger.control = control;
     if (const Element* element = hits.Of(control)) finger.pointer.local = element->ToLocal(finger.pointer.position);
     for (const auto& component : control.Components()) {
         const auto* listener = dynamic_cast<PointerListener*>(component.get());
-        if (listener && component->IsLive() && listener->AcceptsPointer()) finger.listeners.emplace_back(*component);
+        if (listener && component->IsLive() && listener->AcceptsPointer() &&
+            (!finger.late || listener->ActsWhileHeld()))
+            finger.listeners.emplace_back(*component);
     }
+    if (finger.late && finger.listeners.empty()) return false;
     if (!IsHeld(&control)) Tell(finger, &PointerListener::OnPointerDown);
     fingers.push_back(std::move(finger));
+    return true;
 }
 
 void Fingers::Release(size_t index, bool mayClick) {

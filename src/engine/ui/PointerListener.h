@@ -31,6 +31,9 @@ public:
     virtual bool AcceptsPointer() const { return true; }
     /// Also those that begin on a control below it which takes none.
     virtual bool TakesDrags() const { return false; }
+    /// Whether it acts for as long as a finger rests on it, as a throttle does, rather than once for each press, as a
+    /// button does. A key that was already held when it came within reach presses only those that act while held.
+    virtual bool ActsWhileHeld() const { return true; }
     /// The operations bound to it, such as "UiManager.ResetBtn".
     virtual std::vector<std::string> Actions() const { return {}; }
 

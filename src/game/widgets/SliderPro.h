@@ -19,6 +19,7 @@ public:
     void OnPointerUp(const Pointer&) override { actOnUp.Invoke(); }
     bool AcceptsPointer() const override { return interactable; }
     bool TakesDrags() const override { return true; }
+    bool ActsWhileHeld() const override { return false; }
     std::vector<std::string> Actions() const override { return actOnUp.Actions(); }
 
     float Value() const { return _value; }

@@ -13,6 +13,7 @@ class Switch : public Component, public PointerListener {
 public:
     void Describe(Fields& fields) override;
     void OnPointerDown(const Pointer&) override { SetIsOn(!_isOn); }
+    bool ActsWhileHeld() const override { return false; }
     std::vector<std::string> Actions() const override { return (_isOn ? offEvent : onEvent).Actions(); }
 
     bool IsOn() const { return _isOn; }

@@ -15,6 +15,7 @@ public:
     void Validate(const Json& data) override;
     void OnCreate() override { SetupSliderComponent(); }
     void OnClick(const Pointer&) override { Toggle(); }
+    bool ActsWhileHeld() const override { return false; }
 
     bool CurrentValue() const { return currentValue; }
     void Toggle() { SetStateAndStartAnimation(!currentValue); }

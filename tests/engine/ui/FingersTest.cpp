@@ -107,6 +107,37 @@ TEST_F(TwoControls, AHeldKeyPressesItsControlAgainWhenItComesBackOrIsLetGo) {
     EXPECT_EQ(Heard("A"), "du") << "a finger has to land anew";
 }
 
+TEST(Fingers, AKeyHeldBeforeAButtonCouldBeReachedClicksNothing) {
+    const struct {
+        const char* way;
+        std::function<void(CanvasWorld&)> hide, show;
+    } ways[] = {
+        {"shown again", [](CanvasWorld& canvas) { canvas.Named("Button").SetActive(false); },
+         [](CanvasWorld& canvas) { canvas.Named("Button").SetActive(true); }},
+        {"out from behind a popup", [](CanvasWorld& canvas) { canvas.Named("Popup").SetActive(true); },
+         [](CanvasWorld& canvas) { canvas.Named("Popup").SetActive(false); }},
+        {"let go", [](CanvasWorld&) {}, [](CanvasWorld& canvas) { canvas.Canvases().LetGo(canvas.Named("Button")); }},
+    };
+    for (const auto& [way, hide, show] : ways) {
+        SCOPED_TRACE(way);
+        CanvasWorld canvas(R"json(
+            "Clicks": {},
+            "Button": {"UiRect": {"size": 200}, "Shortcut": {"keys": ["R"]},
+                       "Button": {"onClick": "Clicks:Object.SetActive(false)"}},
+            "Popup": {"active": false, "UiRect": {"anchor": "fill"}, "Image": {"blocks": true}})json");
+        hide(canvas);
+        canvas.Key("R", true);
+        show(canvas);
+        canvas.Run();
+        canvas.Key("R", false);
+        EXPECT_TRUE(canvas.Named("Clicks").IsActive()) << "the key went down before the button could be reached";
+
+        canvas.Key("R", true);
+        canvas.Key("R", false);
+        EXPECT_FALSE(canvas.Named("Clicks").IsActive()) << "a press that begins at the button";
+    }
+}
+
 TEST_F(TwoControls, AHigherCanvasKeepsFingersAndKeysOff) {
     Object& overlay = Make(R"({"Canvas": {"sortOrder": 5}, "children": {
         "Left": {"UiRect": {"anchor": [0, 0, 0.96, 1]}, "Image": {"blocks": true}}}})");

@@ -1,6 +1,8 @@
 #include "engine/ui/Slider.h"
 #include "game/widgets/AutoHide.h"
 #include "game/widgets/SliderLerp.h"
+#include "game/widgets/SliderPro.h"
+#include "game/widgets/Switch.h"
 #include "game/widgets/ToggleSwitch.h"
 #include "game/widgets/UiInputButton.h"
 #include "support/CanvasWorld.h"
@@ -72,6 +74,33 @@ TEST(UiInputButton, SwellsWhileHeld) {
     canvas.Up(center);
     canvas.Run(0.6f);
     EXPECT_NEAR(canvas.BoundsOf("Pad").Size().x, 100, 0.01f);
+}
+
+TEST(Widgets, AKeyHeldBeforeTheyCameWithinReachMovesOnlyThoseThatActWhileHeld) {
+    const struct {
+        const char* components;
+        std::function<bool(CanvasWorld&)> acted;
+        bool actsWhileHeld;
+    } controls[] = {
+        {R"("Switch": {})", [](CanvasWorld& canvas) { return canvas.Get<Switch>("Control").IsOn(); }, false},
+        {R"("Slider": {}, "ToggleSwitch": {"_slider": "."})",
+         [](CanvasWorld& canvas) { return canvas.Get<ToggleSwitch>("Control").CurrentValue(); }, false},
+        {R"("Image": {}, "SliderPro": {"Fill": "."})",
+         [](CanvasWorld& canvas) { return canvas.Get<SliderPro>("Control").Value() > 0; }, false},
+        {R"("UiInputButton": {})", [](CanvasWorld& canvas) { return canvas.Get<UiInputButton>("Control").isHeld; },
+         true},
+    };
+    for (const auto& [components, acted, actsWhileHeld] : controls) {
+        SCOPED_TRACE(components);
+        CanvasWorld canvas(R"("Control": {"active": false, "UiRect": {"size": 100}, "Shortcut": {"keys": ["K"]}, )" +
+                           std::string(components) + "}");
+        canvas.Key("K", true);
+        canvas.Named("Control").SetActive(true);
+        canvas.Run();
+        EXPECT_EQ(acted(canvas), actsWhileHeld) << "while the key is held";
+        canvas.Key("K", false);
+        EXPECT_FALSE(acted(canvas)) << "once it is let go";
+    }
 }
 
 TEST(ScalerBG, CoversTheScreenWithoutDistortion) {
