@@ -14,10 +14,12 @@ namespace {
 
 using LibraryJson = nlohmann::ordered_json;
 
-/// Counts lines as the parser takes characters.
+/// Counts lines and columns as the parser takes characters. A column counts characters, not the bytes of UTF-8.
 struct LineCount {
     int current = 1;
+    int column = 0;
     int ofLastToken = 1;
+    int columnOfLastToken = 0;  ///< of the last character that is not blank
 };
 
 struct CountingIterator {
@@ -29,8 +31,16 @@ struct CountingIterator {
 
     char operator*() const { return *at; }
     CountingIterator& operator++() {
-        if (*at == '\n') ++lines->current;
-        if (*at > ' ') lines->ofLastToken = lines->current;
+        const bool startsACharacter = (static_cast<unsigned char>(*at) & 0xC0) != 0x80;
+        if (startsACharacter) ++lines->column;
+        if (*at == '\n') {
+            ++lines->current;
+            lines->column = 0;
+        }
+        if (*at > ' ' || *at < 0) {
+            lines->ofLastToken = lines->current;
+            lines->columnOfLastToken = lines->column;
+        }
         ++at;
         return *this;
     }
@@ -96,15 +106,13 @@ public:
     bool end_array() { return Close(); }
 
     bool key(std::string& name) {
-        if (open.back().value.Find(name)) Located({}).Fail(Format("\"{}\" stands twice", name));
+        if (open.back().value.Find(name)) Fail(Format("\"{}\" stands twice", name));
         open.back().key = name;
         return true;
     }
 
-    bool parse_error(size_t, const std::string&, const std::exception& error) {
-        const std::string_view message = error.what();
-        const size_t detail = message.find(": ");
-        Located({}).Fail(detail == message.npos ? message : message.substr(detail + 2));
+    bool parse_error(size_t, const std::string& lastRead, const std::exception& error) {
+        Fail(WhatWasExpected(error.what(), lastRead));
     }
 
 private:
@@ -114,6 +122,23 @@ private:
         Json value;
         std::string key;
     };
+
+    /// The library's message says where in its own words and quotes the text it read last, which may be a secret
+    /// (a half-written settings file ends inside one): only what it expected is kept.
+    static std::string WhatWasExpected(std::string message, const std::string& lastRead) {
+        if (message.starts_with('[')) message.erase(0, message.find("] ") + 2);  // the library's error number
+        if (message.starts_with("parse error")) message.erase(0, message.find(": ") + 2);
+        for (const std::string& quoted : {"; last read: '" + lastRead + "'", " '" + lastRead + "'"})
+            for (size_t at; (at = message.find(quoted)) != message.npos;) message.erase(at, quoted.size());
+        if (const size_t left = message.find("last read"); left != message.npos)
+            message.erase(left);  // quoted otherwise
+        return message;
+    }
+
+    [[noreturn]] void Fail(std::string_view problem) const {
+        const int column = std::max(lines.columnOfLastToken, 1);  // an empty text is faulty at its first column
+        throw ContentError(Format("{}:{}: column {}: {}", *source, lines.ofLastToken, column, problem));
+    }
 
     Json Located(Json value) const {
         value.source = source;
@@ -132,7 +157,7 @@ private:
     }
 
     bool Open(Json container) {
-        if (open.size() == deepestNesting) Located({}).Fail("nested too deeply");
+        if (open.size() == deepestNesting) Fail("nested too deeply");
         open.push_back({Located(std::move(container)), {}});
         return true;
     }

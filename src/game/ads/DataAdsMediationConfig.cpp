@@ -76,9 +76,12 @@ void DataAdsMediationConfig::Describe(Fields& fields) {
 std::string WithSdkKeyMasked(std::string_view text) {
     if (text.empty()) return "";
     try {
+        // Only a text that the reader takes is shown: in any other (a record encoded twice, a key where a list should
+        // be) there is no telling which part of it is a key.
+        ParseRecord<std::optional<DataAdsMediationConfig>>(text, "my_mediation");
         return WithSdkKeyHidden(Json::Parse(text, "my_mediation")).Dump();
     } catch (const ContentError&) {
-        return Format("(a faulty record of {} bytes)", text.size());  // no telling which part of it is a key
+        return Format("(a faulty record of {} bytes)", text.size());
     }
 }
 

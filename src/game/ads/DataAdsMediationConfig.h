@@ -53,7 +53,7 @@ struct DataAdsMediationConfig {
 };
 
 /// The text of a record for the log: read as the record reader reads it, with the value of every member that it
-/// would take for `MaxSDKKey` hidden, however the name is spelt. A text that is no JSON shows only its size.
+/// would take for `MaxSDKKey` hidden, however the name is spelt. A text that the reader refuses shows only its size.
 std::string WithSdkKeyMasked(std::string_view text);
 
 }  // namespace brakvel

@@ -51,8 +51,11 @@ SettingsFile::SettingsFile(std::string path) : path(std::move(path)) { Read(); }
 const LocalSettings& SettingsFile::Current() {
     try {
         Read();
+        toldFault.clear();
     } catch (const ContentError& error) {
-        Log::Warning("The services keep their settings: {}", error.what());
+        // An editor may leave the file half-written for a while: a fault is told once, not at every request.
+        if (error.what() != toldFault) Log::Warning("The services keep their settings: {}", error.what());
+        toldFault = error.what();
     }
     return settings;
 }

@@ -65,7 +65,8 @@ public:
     /// An empty path gives the defaults. Throws ContentError.
     explicit SettingsFile(std::string path);
 
-    /// A fault that has crept in since the start is logged, and the last sound settings stand.
+    /// A fault that has crept in since the start is logged once, until the file is sound again or faulty elsewhere,
+    /// and the last sound settings stand.
     const LocalSettings& Current();
 
 private:
@@ -73,6 +74,7 @@ private:
 
     std::string path;
     LocalSettings settings;
+    std::string toldFault;  ///< the error of the file as it stands, once logged
 };
 
 }  // namespace brakvel

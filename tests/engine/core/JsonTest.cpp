@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "engine/core/Format.h"
 #include "engine/core/Json.h"
@@ -43,9 +43,45 @@ TEST(Json, AKeyThatStandsTwiceIsRefusedWhereItStandsAgain) {
                 Json::Parse(RecordText(keys, Format(",\n\"k{}\": 1", doubled)), "record");
                 ADD_FAILURE() << "k" << doubled << " was taken twice";
             } catch (const ContentError& error) {
-                EXPECT_STREQ(error.what(), Format("record:{}: \"k{}\" stands twice", keys + 2, doubled).c_str());
+                const std::string key = Format("\"k{}\"", doubled);
+                EXPECT_EQ(error.what(), Format("record:{}: column {}: {} stands twice", keys + 2, key.size(), key));
             }
         }
+    }
+}
+
+// A text can break off inside a secret (a settings file half-written by an editor): the error tells where it broke
+// and what was expected there, never the text that it read.
+TEST(Json, AFaultyTextIsToldByItsPlaceAndWhatWasExpectedThereNeverByItsText) {
+    const struct {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {R"({"remote": {"my_mediation": {"MaxSDKKey": "SECRET123)",
+         "1: column 52: syntax error while parsing value - invalid string: missing closing quote"},
+        {"{\n  \"a\": 1,\n  \"key\": \"SECRET",
+         "3: column 16: syntax error while parsing value - invalid string: missing closing quote"},
+        {R"({"clé": "SECRET)",
+         "1: column 15: syntax error while parsing value - invalid string: missing closing quote"},
+        {R"({"key": "SECRET\q"})",
+         "1: column 17: syntax error while parsing value - invalid string: forbidden character after backslash"},
+        {"{\"key\": \"SECRET\tkey\"}",
+         "1: column 15: syntax error while parsing value - invalid string: control character U+0009 (HT) must be "
+         "escaped to \\u0009 or \\t"},
+        {"[\"SECRET\xff\"]", "1: column 9: syntax error while parsing value - invalid string: ill-formed UTF-8 byte"},
+        {R"({"key": nSECRET})", "1: column 10: syntax error while parsing value - invalid literal"},
+        {"[1e999SECRET]", "1: column 7: number overflow parsing"},
+        {"[-SECRET]", "1: column 3: syntax error while parsing value - invalid number; expected digit after '-'"},
+        {R"({"key" "SECRET"})",
+         "1: column 15: syntax error while parsing object separator - unexpected string literal; expected ':'"},
+        {"/* SECRET", "1: column 9: syntax error while parsing value - invalid comment; missing closing '*/'"},
+        {" \n",
+         "1: column 1: syntax error while parsing value - unexpected end of input; expected '[', '{', or a literal"},
+    };
+    for (const auto& [text, error] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_THAT([&] { Json::Parse(text, "services.json"); },
+                    testing::ThrowsMessage<ContentError>(testing::StrEq(Format("services.json:{}", error))));
     }
 }
 

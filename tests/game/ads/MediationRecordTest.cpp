@@ -46,6 +46,7 @@ TEST(MediationRecord, KeepsItsKeyOutOfTheLogAndTheEventsButNotOutOfTheSave) {
 }
 
 // The reader takes the name in any case and with any of its letters escaped; the key is hidden however it is spelt.
+// A text that the reader refuses is told only by its size.
 TEST(MediationRecord, HidesItsKeyHoweverItsNameIsSpelt) {
     const struct {
         const char* record;
@@ -58,6 +59,9 @@ TEST(MediationRecord, HidesItsKeyHoweverItsNameIsSpelt) {
         {R"({"IdFA": "a", "MaxSDKKey": "secret-key-1", "maxSdk\u004Bey": "secret-key-2"})", true},
         {R"({"MaxSDK\u004bey": "secret-key", "IdFA": )", false},
         {R"({"MaxSDK\u004bey": "secret-key", "IdFA": "\q"})", false},
+        {R"("{\"MaxSDKKey\": \"secret-key\", \"IdFA\": \"a\"}")", false},  // encoded twice
+        {R"(["{\"MaxSDKKey\": \"secret-key\"}"])", false},
+        {R"({"MaxSDKKey": "secret-key", "IdFA": 5})", false},
     };
     for (const auto& [record, isSound] : cases) {
         SCOPED_TRACE(record);

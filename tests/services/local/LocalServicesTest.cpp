@@ -61,9 +61,24 @@ TEST(LocalServices, ActivatedValuesOutliveTheLaunchUnlessTheirFileIsDamaged) {
 TEST(LocalServices, FaultySettingsStopTheLaunchButNotARunningGame) {
     EXPECT_THROW(ServicesWorld(R"({"ads": {"fil": false}})"), ContentError);
     ServicesWorld s(R"({"online": false})");
-    s.Write("services.json", "{");
-    EXPECT_FALSE(s.world.Use<Reachability>().IsReachable());
-    EXPECT_EQ(s.log.Count("services.json"), 1);
+    // Each text stands for three requests. A fault is told once, until the file is sound again or faulty elsewhere.
+    const struct {
+        const char* text;
+        int told;
+    } texts[] = {{"{", 1},
+                 {"{", 1},
+                 {R"({"remote": {"my_mediation": {"MaxSDKKey": "SECRET123)", 2},
+                 {R"({"online": false})", 2},
+                 {"{", 3}};
+    for (const auto& [text, told] : texts) {
+        s.Write("services.json", text);
+        for (int request = 0; request < 3; ++request) EXPECT_FALSE(s.world.Use<Reachability>().IsReachable());
+        EXPECT_EQ(s.log.Count("services.json"), told) << text;
+    }
+    EXPECT_EQ(s.log.Count("services.json:1: column 52: syntax error while parsing value - invalid string: missing "
+                          "closing quote"),
+              1);
+    EXPECT_EQ(s.log.Count("SECRET"), 0);
 }
 
 TEST(LocalServices, TheEventLogIsCappedAndKeepsTheNewest) {
