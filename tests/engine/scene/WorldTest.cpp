@@ -53,6 +53,48 @@ TEST_F(WorldTest, AComponentWhoseCreationFailedStaysOffToTheEnd) {
     log.lines.clear();
 }
 
+Routine Repeat(std::function<void()> call) {
+    for (;;) {
+        call();
+        co_await NextFrame();
+    }
+}
+
+TEST_F(WorldTest, NothingThatAComponentBeginsOutlivesItsFailedCreation) {
+    Signal<> signal;
+    using Begin = std::function<void(Probe&, std::function<void()>)>;
+    const std::pair<std::string, Begin> kinds[] = {
+        {"routine", [](Probe& probe, auto call) { probe.Start(Repeat(std::move(call))); }},
+        {"delay", [](Probe& probe, auto call) { probe.After(0.5f, std::move(call)); }},
+        {"real-time delay", [](Probe& probe, auto call) { probe.AfterReal(0.5f, std::move(call)); }},
+        {"tween", [](Probe& probe, auto call) { probe.Tween(1, [call](float) { call(); }); }},
+        {"tween's end", [](Probe& probe, auto call) { probe.Tween(0.5f, [](float) {}).Then(std::move(call)); }},
+        {"listener", [&](Probe& probe, auto call) { signal.Listen(probe, std::move(call)); }},
+    };
+    for (const auto& kind : kinds)
+        for (const bool fails : {false, true})
+            for (const bool whileCreating : {true, false}) {
+                int runs = 0;
+                bool made = false;
+                const auto count = [&] { runs += made; };  // what runs inside its creation is its own affair
+                Probe& probe = world.CreateObject("a").Add<Probe>([&](Probe& component) {
+                    component.failsToCreate = fails;
+                    if (whileCreating) component.whileCreating = [&] { kind.second(component, count); };
+                });
+                made = true;
+                if (!whileCreating) kind.second(probe, count);
+                Run(1);
+                signal.Raise();
+                EXPECT_EQ(runs > 0, !fails) << kind.first << (fails ? " of a failed " : " of a sound ") << "component"
+                                            << (whileCreating ? ", begun in its creation" : ", begun after it");
+                probe.GetObject().Destroy();
+                Run();
+            }
+    EXPECT_EQ(log.Count("Probe on a: it could not be made"), std::ssize(kinds) * 2);
+    EXPECT_EQ(std::ssize(log.LinesAt(Log::Level::fault)), std::ssize(kinds) * 2);  // and no other fault
+    log.lines.clear();
+}
+
 TEST_F(WorldTest, CatchingUpAfterAStallIsBounded) {
     world.Frame(30);
     EXPECT_LE(world.time.step, 5);
