@@ -34,10 +34,11 @@ TEST_F(WorldTest, CallsComeInOrderFromCreationToDestruction) {
 }
 
 TEST_F(WorldTest, AComponentWhoseCreationFailedStaysOffToTheEnd) {
-    const Handle<Object> root = Make(R"({"name": "a", "Probe": {"failsToCreate": true}, "children": {
-        "b": {"Probe": {}}}})");
+    const Handle<Object> root = Make(R"-({"name": "a", "Probe": {"failsToCreate": true}, "children": {
+        "b": {"Probe": {"onPoke": "a:Probe.Note(\"poke\")"}}}})-");
     Probe& failed = *root->Get<Probe>();
     world.Frame(0.045f);
+    root->Children()[0]->Get<Probe>()->onPoke.Invoke();
     failed.SetEnabled(false);
     failed.SetEnabled(true);
     root->SetActive(false);
@@ -50,6 +51,7 @@ TEST_F(WorldTest, AComponentWhoseCreationFailedStaysOffToTheEnd) {
     std::erase_if(calls, [](const std::string& call) { return !call.starts_with("a:"); });
     EXPECT_THAT(calls, ElementsAre("a:create"));
     EXPECT_EQ(log.Count("Probe on a: it could not be made"), 1);
+    EXPECT_EQ(log.Count("a: nothing receives Probe.Note(\"poke\")"), 1);
     log.lines.clear();
 }
 
