@@ -23,8 +23,12 @@ Tracked::Tracked() {
     }
 }
 
-Tracked::~Tracked() {
-    if (++generations[slot] != 0) freeSlots.push_back(slot);  // a slot whose generations are used up retires
+Tracked::~Tracked() { Retire(); }
+
+void Tracked::Retire() {
+    if (slot == retired) return;
+    if (++generations[slot] != 0) freeSlots.push_back(slot);  // a slot whose generations are used up is not reused
+    slot = retired;
 }
 
 void Tracked::FailEmpty(const std::type_info& handleType) {

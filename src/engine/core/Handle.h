@@ -16,12 +16,18 @@ public:
     Tracked& operator=(const Tracked&) = delete;
     virtual ~Tracked();
 
+protected:
+    /// Ends its life before it is freed: every handle to it, made before or after, reads as empty, and all that
+    /// names it as owner dies with it.
+    void Retire();
+
 private:
     template <class>
     friend class Handle;
 
     [[noreturn]] static void FailEmpty(const std::type_info& handleType);
 
+    static constexpr uint32_t retired = UINT32_MAX;  ///< the slot of one whose life has ended
     static std::vector<uint32_t> generations;
     uint32_t slot;
 };
@@ -34,9 +40,11 @@ public:
     constexpr Handle() = default;
     constexpr Handle(std::nullptr_t) {}
     Handle(T& target) : Handle(&target) {}
-    Handle(T* target) : pointer(target) {
-        if (!target) return;
-        slot = static_cast<const Tracked*>(target)->slot;
+    Handle(T* target) {
+        const Tracked* tracked = target;
+        if (!tracked || tracked->slot == Tracked::retired) return;
+        pointer = target;
+        slot = tracked->slot;
         generation = Tracked::generations[slot];
     }
 

@@ -42,6 +42,7 @@ void Component::Refresh() {
     if (!created && !broken && object->IsActive()) {
         broken = !Guarded(this, [&] { OnCreate(); });
         created = !broken;
+        if (broken) Retire();  // what it began before it failed ends now, and nothing can reach it again
     }
     if (hasRoutines && !object->IsActive()) StopRoutines();
     if (broken) return;  // what it holds may be half made, so it gets no enable, frame, disable or destroy call

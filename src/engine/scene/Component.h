@@ -28,7 +28,7 @@ public:
     virtual void Validate(const Json& /*data*/) {}
 
     /// Once, when its object first becomes active, even if the component is disabled. One that throws here stays
-    /// off for good: none of the calls below reach it.
+    /// off for good: none of the calls below reach it, what it began has ended, and handles to it read as empty.
     virtual void OnCreate() {}
     virtual void OnEnable() {}
     /// Once, before its first frame or physics step.

@@ -96,9 +96,10 @@ void Event::Binding::Call(const Json& fallback) const {
     if (!object) return;
     const Json& value = argument.IsNull() ? fallback : argument;
     if (!type) return object->SetActive(value.AsBool());
-    Component* receiver = searchWorld ? FirstInWorld(object->GetWorld(), *type) : ComponentOn(*object, *type);
-    if (!receiver) return Log::Error("{}: nothing receives {}", object->Path(), action);
-    Guarded(receiver, [&] { Fields::FindOperation(*receiver, operation).value().call(value); });
+    const Handle<Component> receiver =
+        searchWorld ? FirstInWorld(object->GetWorld(), *type) : ComponentOn(*object, *type);
+    if (!receiver) return Log::Error("{}: nothing receives {}", object->Path(), action);  // or its creation failed
+    Guarded(receiver.Get(), [&] { Fields::FindOperation(*receiver, operation).value().call(value); });
 }
 
 void Event::Invoke(const Json& argument) const {

@@ -131,7 +131,7 @@ Task Scheduler::Add(Tracked& owner, std::unique_ptr<Job> job) {
 
 Task Scheduler::Start(Tracked& owner, Routine routine) {
     const Task task = Add(owner, std::make_unique<RoutineJob>(std::move(routine)));
-    task.job->Run(time);
+    if (task.IsRunning()) task.job->Run(time);  // not for an owner that has gone
     return task;
 }
 

@@ -16,6 +16,7 @@ void Probe::Describe(Fields& fields) {
 
 void Probe::OnCreate() {
     Note("create");
+    if (whileCreating) whileCreating();
     if (failsToCreate) throw std::runtime_error("it could not be made");
 }
 

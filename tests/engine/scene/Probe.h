@@ -32,6 +32,7 @@ public:
     Asset<Template> spawn;
     Event onPoke;
     std::function<void()> eachFrame;
+    std::function<void()> whileCreating;  ///< runs in OnCreate, before a failure
 };
 
 }  // namespace brakvel

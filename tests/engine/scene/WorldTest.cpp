@@ -34,10 +34,11 @@ TEST_F(WorldTest, CallsComeInOrderFromCreationToDestruction) {
 }
 
 TEST_F(WorldTest, AComponentWhoseCreationFailedStaysOffToTheEnd) {
-    const Handle<Object> root = Make(R"({"name": "a", "Probe": {"failsToCreate": true}, "children": {
-        "b": {"Probe": {}}}})");
+    const Handle<Object> root = Make(R"-({"name": "a", "Probe": {"failsToCreate": true}, "children": {
+        "b": {"Probe": {"onPoke": "a:Probe.Note(\"poke\")"}}}})-");
     Probe& failed = *root->Get<Probe>();
     world.Frame(0.045f);
+    root->Children()[0]->Get<Probe>()->onPoke.Invoke();
     failed.SetEnabled(false);
     failed.SetEnabled(true);
     root->SetActive(false);
@@ -50,6 +51,49 @@ TEST_F(WorldTest, AComponentWhoseCreationFailedStaysOffToTheEnd) {
     std::erase_if(calls, [](const std::string& call) { return !call.starts_with("a:"); });
     EXPECT_THAT(calls, ElementsAre("a:create"));
     EXPECT_EQ(log.Count("Probe on a: it could not be made"), 1);
+    EXPECT_EQ(log.Count("a: nothing receives Probe.Note(\"poke\")"), 1);
+    log.lines.clear();
+}
+
+Routine Repeat(std::function<void()> call) {
+    for (;;) {
+        call();
+        co_await NextFrame();
+    }
+}
+
+TEST_F(WorldTest, NothingThatAComponentBeginsOutlivesItsFailedCreation) {
+    Signal<> signal;
+    using Begin = std::function<void(Probe&, std::function<void()>)>;
+    const std::pair<std::string, Begin> kinds[] = {
+        {"routine", [](Probe& probe, auto call) { probe.Start(Repeat(std::move(call))); }},
+        {"delay", [](Probe& probe, auto call) { probe.After(0.5f, std::move(call)); }},
+        {"real-time delay", [](Probe& probe, auto call) { probe.AfterReal(0.5f, std::move(call)); }},
+        {"tween", [](Probe& probe, auto call) { probe.Tween(1, [call](float) { call(); }); }},
+        {"tween's end", [](Probe& probe, auto call) { probe.Tween(0.5f, [](float) {}).Then(std::move(call)); }},
+        {"listener", [&](Probe& probe, auto call) { signal.Listen(probe, std::move(call)); }},
+    };
+    for (const auto& kind : kinds)
+        for (const bool fails : {false, true})
+            for (const bool whileCreating : {true, false}) {
+                int runs = 0;
+                bool made = false;
+                const auto count = [&] { runs += made; };  // what runs inside its creation is its own affair
+                Probe& probe = world.CreateObject("a").Add<Probe>([&](Probe& component) {
+                    component.failsToCreate = fails;
+                    if (whileCreating) component.whileCreating = [&] { kind.second(component, count); };
+                });
+                made = true;
+                if (!whileCreating) kind.second(probe, count);
+                Run(1);
+                signal.Raise();
+                EXPECT_EQ(runs > 0, !fails) << kind.first << (fails ? " of a failed " : " of a sound ") << "component"
+                                            << (whileCreating ? ", begun in its creation" : ", begun after it");
+                probe.GetObject().Destroy();
+                Run();
+            }
+    EXPECT_EQ(log.Count("Probe on a: it could not be made"), std::ssize(kinds) * 2);
+    EXPECT_EQ(std::ssize(log.LinesAt(Log::Level::fault)), std::ssize(kinds) * 2);  // and no other fault
     log.lines.clear();
 }
 
