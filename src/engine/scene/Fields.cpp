@@ -4,12 +4,13 @@
 #include "engine/scene/Component.h"
 
 namespace brakvel {
-namespace {
 
 bool EqualButForCase(std::string_view a, std::string_view b) {
     const auto lower = [](unsigned char letter) { return std::tolower(letter); };
     return std::ranges::equal(a, b, {}, lower, lower);
 }
+
+namespace {
 
 Object* FindNearest(Object& origin, std::string_view name) {
     if (name == ".") return &origin;

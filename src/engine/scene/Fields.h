@@ -30,6 +30,9 @@ namespace brakvel {
 class Event;
 class Fields;
 
+/// How a member of a record from outside the game names a field: whatever the case of its letters.
+bool EqualButForCase(std::string_view a, std::string_view b);
+
 /// What reading a value may draw on. Plain records, such as those from outside the game, need none of it.
 struct Loader {
     Resources* resources = nullptr;

@@ -1,8 +1,5 @@
 #include "game/ads/DataAdsMediationConfig.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "engine/core/Format.h"
 #include "engine/core/Json.h"
 #include "engine/scene/Fields.h"
@@ -14,11 +11,7 @@ namespace {
 constexpr std::string_view hiddenValue = "***";
 
 /// As the record reader matches a member to `MaxSDKKey`: in any case, once its escapes are read.
-bool IsSdkKeyName(std::string_view name) {
-    constexpr std::string_view keyName = "MaxSDKKey";
-    const auto lower = [](unsigned char letter) { return std::tolower(letter); };
-    return std::ranges::equal(name, keyName, {}, lower, lower);
-}
+bool IsSdkKeyName(std::string_view name) { return EqualButForCase(name, "MaxSDKKey"); }
 
 /// At any depth, so that a key is hidden wherever a record may carry one.
 Json WithSdkKeyHidden(const Json& value) {
