@@ -78,6 +78,10 @@ Vec3 Normalized(const Vec3& vector) {
     return length > shortestLength ? vector / length : Vec3{0};
 }
 
+float ShareAlong(const Vec3& from, const Vec3& to, const Vec3& point) {
+    return Clamp01(Dot(point - from, to - from) / std::max(Dot(to - from, to - from), 1e-9f));
+}
+
 float AngleBetween(const Vec3& a, const Vec3& b) {
     const float lengths = Length(a) * Length(b);
     return lengths < 1e-15f ? 0 : Degrees(std::acos(Clamp(Dot(a, b) / lengths, -1, 1)));

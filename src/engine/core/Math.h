@@ -65,6 +65,8 @@ inline Vec3 Cross(const Vec3& a, const Vec3& b) { return glm::cross(a, b); }
 Vec2 Normalized(const Vec2& vector);
 Vec3 Normalized(const Vec3& vector);
 inline Vec3 Horizontal(const Vec3& vector) { return {vector.x, 0, vector.z}; }
+/// How far along the segment from `from` to `to` the point nearest to `point` lies, 0..1.
+float ShareAlong(const Vec3& from, const Vec3& to, const Vec3& point);
 /// 0..180; 0 when either has no length.
 float AngleBetween(const Vec3& a, const Vec3& b);
 float SignedAngle(const Vec3& from, const Vec3& to, const Vec3& axis);
