@@ -64,6 +64,8 @@ int RoundToInt(float value) {
     return std::isnan(value) ? 0 : static_cast<int>(std::nearbyint(Clamp(value, -2e9f, 2e9f)));
 }
 
+int TruncateToInt(float value) { return static_cast<int>(Clamp(FiniteOrZero(value), -2e9f, 2e9f)); }
+
 float WrapAngle(float degrees) {
     const float angle = std::fmod(degrees, 360.f);
     return angle > 180 ? angle - 360 : angle <= -180 ? angle + 360 : angle;

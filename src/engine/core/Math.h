@@ -51,6 +51,10 @@ Vec3 SmoothDamp(const Vec3& from, const Vec3& to, Vec3& velocity, float smoothTi
 bool Approximately(float a, float b);
 /// The nearest whole number; halves go to the even one.
 int RoundToInt(float value);
+/// Towards zero, held within ±2e9; 0 when the value is infinite or not a number.
+int TruncateToInt(float value);
+/// The value, or 0 when it is infinite or not a number: what a simulation that has blown up measures counts as none.
+inline float FiniteOrZero(float value) { return std::isfinite(value) ? value : 0; }
 /// Into (-180, 180].
 float WrapAngle(float degrees);
 /// Smooth noise in 0..1.
