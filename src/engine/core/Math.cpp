@@ -64,6 +64,8 @@ int RoundToInt(float value) {
     return std::isnan(value) ? 0 : static_cast<int>(std::nearbyint(Clamp(value, -2e9f, 2e9f)));
 }
 
+int TruncateToInt(float value) { return static_cast<int>(Clamp(FiniteOrZero(value), -2e9f, 2e9f)); }
+
 float WrapAngle(float degrees) {
     const float angle = std::fmod(degrees, 360.f);
     return angle > 180 ? angle - 360 : angle <= -180 ? angle + 360 : angle;
@@ -76,6 +78,10 @@ Vec2 Normalized(const Vec2& vector) { return Vec2(Normalized(Vec3(vector, 0))); 
 Vec3 Normalized(const Vec3& vector) {
     const float length = Length(vector);
     return length > shortestLength ? vector / length : Vec3{0};
+}
+
+float ShareAlong(const Vec3& from, const Vec3& to, const Vec3& point) {
+    return Clamp01(Dot(point - from, to - from) / std::max(Dot(to - from, to - from), 1e-9f));
 }
 
 float AngleBetween(const Vec3& a, const Vec3& b) {

@@ -51,6 +51,10 @@ Vec3 SmoothDamp(const Vec3& from, const Vec3& to, Vec3& velocity, float smoothTi
 bool Approximately(float a, float b);
 /// The nearest whole number; halves go to the even one.
 int RoundToInt(float value);
+/// Towards zero, held within ±2e9; 0 when the value is infinite or not a number.
+int TruncateToInt(float value);
+/// The value, or 0 when it is infinite or not a number: what a simulation that has blown up measures counts as none.
+inline float FiniteOrZero(float value) { return std::isfinite(value) ? value : 0; }
 /// Into (-180, 180].
 float WrapAngle(float degrees);
 /// Smooth noise in 0..1.
@@ -65,6 +69,8 @@ inline Vec3 Cross(const Vec3& a, const Vec3& b) { return glm::cross(a, b); }
 Vec2 Normalized(const Vec2& vector);
 Vec3 Normalized(const Vec3& vector);
 inline Vec3 Horizontal(const Vec3& vector) { return {vector.x, 0, vector.z}; }
+/// How far along the segment from `from` to `to` the point nearest to `point` lies, 0..1.
+float ShareAlong(const Vec3& from, const Vec3& to, const Vec3& point);
 /// 0..180; 0 when either has no length.
 float AngleBetween(const Vec3& a, const Vec3& b);
 float SignedAngle(const Vec3& from, const Vec3& to, const Vec3& axis);

@@ -136,7 +136,7 @@ float Spline::NearestDistance(const Vec3& point) const {
     for (size_t sample = 0; sample + 1 < table.size(); ++sample) {
         const float parameter = static_cast<float>(sample % samplesPerCurve + 1) / samplesPerCurve;
         const Vec3 to = CurveAt(sample / samplesPerCurve).Position(parameter);
-        const float share = Clamp01(Dot(point - from, to - from) / std::max(Dot(to - from, to - from), 1e-9f));
+        const float share = ShareAlong(from, to, point);
         const float gap = Distance(point, Lerp(from, to, share));
         if (gap < smallestGap) {
             smallestGap = gap;

@@ -22,7 +22,7 @@ bool PathFinding::FindPath(const Vec3& destination) {
         return false;
     }
     waypoints = std::move(route);
-    return SetPath(waypointSystem->CreateSplineFromPath(waypoints));
+    return SetPath(waypointSystem->CreateSplineToDestination(waypoints, destination));
 }
 
 bool PathFinding::SetPath(const Spline& path) {

@@ -9,6 +9,12 @@ namespace {
 
 constexpr float groundSearchDepth = 1000;  // metres
 
+std::vector<Vec3> Positions(const Route& route) {
+    std::vector<Vec3> points;
+    for (const auto& point : route) points.push_back(point->Position());
+    return points;
+}
+
 }  // namespace
 
 BRAKVEL_COMPONENT(waypoint);
@@ -58,9 +64,26 @@ Route waypointSystem::ReconstructPath(const Predecessors& predecessors, waypoint
     return route;
 }
 
-Spline waypointSystem::CreateSplineFromPath(const Route& route) {
-    std::vector<Vec3> points;
-    for (const auto& point : route) points.push_back(point->Position());
+Spline waypointSystem::CreateSplineFromPath(const Route& route) { return Spline::Through(Positions(route)); }
+
+Spline waypointSystem::CreateSplineToDestination(const Route& route, const Vec3& destination) {
+    std::vector<Vec3> points = Positions(route);
+    if (points.empty()) return {};
+    Vec3 end = points.back();
+    bool shortOfLast = false;
+    const auto consider = [&](const Vec3& from, const Vec3& to, bool leadsIn) {
+        const Vec3 place = Lerp(from, to, ShareAlong(from, to, destination));
+        if (Distance(place, destination) >= Distance(end, destination)) return;
+        end = place;
+        shortOfLast = leadsIn;
+    };
+    if (points.size() > 1) consider(points[points.size() - 2], points.back(), true);
+    for (const auto& next : route.back()->connections)
+        if (next) consider(points.back(), next->Position(), false);
+    if (shortOfLast)
+        points.back() = end;
+    else if (end != points.back())
+        points.push_back(end);
     return Spline::Through(points);
 }
 

@@ -20,6 +20,9 @@ public:
     static Route GetShortestPath(waypoint& start, waypoint& goal);
     static Route ReconstructPath(const Predecessors& predecessors, waypoint& goal);
     static Spline CreateSplineFromPath(const Route& route);
+    /// The same, but ending where a vehicle is to stop: at the place on the streets nearest to the destination,
+    /// either short of the last waypoint, on the street that leads into it, or past it, on one that leads out.
+    static Spline CreateSplineToDestination(const Route& route, const Vec3& destination);
 
     // For authoring.
     void AlignWaypointsToGround();

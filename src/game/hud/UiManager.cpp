@@ -75,7 +75,8 @@ void UiManager::ResetInput() {
 }
 
 void UiManager::UpdateSpeed(float speed, int gear, int angle) {
-    speedTxt->SetText(std::to_string(static_cast<int>(speed) * 2));
+    speed = FiniteOrZero(speed);
+    speedTxt->SetText(std::to_string(TruncateToInt(speed) * int64_t{2}));
     speedDial->fillAmount = Clamp01(speed / dialTopSpeed);
     gearTxt->GetObject().SetActive(gear != 0);
     gearTxt->SetText(std::to_string(gear));

@@ -114,13 +114,18 @@ void MotoController::ShiftWeight() {
     rb->centerOfMass = stuntMode ? BoxCenter() : centerOfMassOffset + forwardAxis * forwards;
 }
 
+Gearing GearFor(float speed, int gears) {
+    const float position = (FiniteOrZero(speed) + gears) / gears;
+    const int gear = std::clamp(TruncateToInt(position), 0, gears);
+    return {gear, Clamp01(position - gear)};
+}
+
 void MotoController::ChooseGear() {
     if (currGear != prevGear) Start(GearChange(gearChangeSeconds));
-    const int gears = engineSettings.numOfGears;
-    const float position = (currentSpeed + gears) / gears;
-    prevGear = std::exchange(currGear, std::clamp(static_cast<int>(position), 0, gears));
+    const Gearing gearing = GearFor(currentSpeed, engineSettings.numOfGears);
+    prevGear = std::exchange(currGear, gearing.gear);
     if (changeGear) engineSettings.currentGear = currGear;
-    engineSettings.gearRatio = Clamp01(position - currGear);
+    engineSettings.gearRatio = gearing.ratio;
 }
 
 Routine MotoController::GearChange(float time) {

@@ -27,6 +27,15 @@ struct EngineSettings {
     float gearRatio = 0;       ///< 0..1 within the gear
 };
 
+/// A gear, and how far the speed has come within it, 0..1.
+struct Gearing {
+    int gear = 1;
+    float ratio = 0;
+};
+/// Gear g of n covers n × (g − 1) to n × g m/s, and the top gear keeps rising to a ratio of 1. A speed that is
+/// infinite or not a number counts as none.
+Gearing GearFor(float speed, int gears);
+
 /// The riding model of a motorbike, the player's or a bot's.
 class MotoController : public BikeController {
 public:

@@ -34,7 +34,7 @@ int BikeController::GetBikeFullTiltAngle(const Vec3& front, const Vec3& rear, co
     const Vec3 side = Normalized(Cross(front - rear, upAxis));
     const Vec3 seen = frame - side * Dot(frame - rear, side);
     const float between = AngleBetween(front - rear, Horizontal(seen - (noseUp ? rear : front)));
-    return static_cast<int>(noseUp ? between : 180 - between);
+    return TruncateToInt(noseUp ? between : 180 - between);
 }
 
 float BikeController::wrapangle(float angle) {

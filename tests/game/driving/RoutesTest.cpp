@@ -128,7 +128,7 @@ TEST_F(Routes, WithoutARouteTheVehicleKeepsItsPathAndMode) {
 TEST_F(Routes, ARouteOfOneWaypointYieldsNoNaN) {
     CountLaps();
     driver.GetObject().SetPosition({1, 0, 1});
-    driver.DriveToDestination({0, 0, 1});
+    driver.DriveToDestination({-1, 0, 0});  // beside A, off its streets: the route neither leaves A nor has length
     t.Run(0.2f);
     EXPECT_EQ(laps, 1);
     const Vec3 outputs{driver.accelerationInput, driver.steerInput, tracker.progressDistance};

@@ -1,7 +1,9 @@
 #include "Screens.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "game/hud/UiManager.h"
+#include "game/motorbike/MotoController.h"
 #include "game/run/GameManager.h"
 #include "game/run/Money.h"
 
@@ -26,6 +28,22 @@ TEST(Hud, ReadoutsRoundAndHideAsARiderExpects) {
     }
     hud.UpdateDirection(1280, 360, 1);
     EXPECT_NEAR(hud.arrowUi->GetObject().Up().x, 1, 1e-4f) << "police to the right";
+}
+
+TEST(Hud, ASpeedOrTiltThatIsNotANumberReadsAsNone) {
+    Play play(Ground());
+    UiManager& hud = *UiManager::instance;
+    constexpr float infinite = std::numeric_limits<float>::infinity();
+    for (const float value : {std::numeric_limits<float>::quiet_NaN(), infinite, -infinite}) {
+        SCOPED_TRACE(value);
+        const auto [gear, ratio] = DunraScripts::GearFor(value, 5);
+        EXPECT_EQ(gear, 1) << "as at rest";
+        EXPECT_EQ(ratio, 0);
+        EXPECT_EQ(BikeController::GetBikeFullTiltAngle({0, value, 1}, {0, 0, -1}, {0, 0, 0}, true), 0);
+        hud.UpdateSpeed(value, gear, 9);
+        EXPECT_EQ(hud.speedTxt->text, "0");
+        EXPECT_EQ(hud.speedDial->fillAmount, 0);
+    }
 }
 
 TEST(Hud, PauseStopsTheRideAndTheChaseClockButNotTheFlipPanel) {

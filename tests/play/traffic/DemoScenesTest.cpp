@@ -42,6 +42,34 @@ TEST(DemoScenes, TheCarDrivesToEachPlaceThatIsClickedWithControlOnTheMap) {
     EXPECT_TRUE(play.CanReach("setDestination"));
 }
 
+TEST(DemoScenes, TheCarStopsAtAPlaceBetweenWaypointsWhicheverSideItComesFrom) {
+    Play play({.scene = "DemoPathFinding"});
+    const Object &car = *play.GetWorld().FindNamed("Car"), &goal = *play.GetWorld().FindNamed("Destination");
+    const auto stopsAtTheGoal = [&] {
+        const Vec3 from = car.Position();
+        ASSERT_TRUE(play.Until(
+            [&] { return car.Get<AIVehicleController>()->stopVehicle && car.Get<RigidBody>()->Speed() < 0.2f; }, 50));
+        EXPECT_LT(Distance(car.Position(), goal.Position()), 2)
+            << Format("from {:.1f}, {:.1f} to {:.1f}, {:.1f}: stopped at {:.1f}, {:.1f}", from.x, from.z,
+                      goal.Position().x, goal.Position().z, car.Position().x, car.Position().z);
+    };
+    play.Tap("setDestination");
+    play.Step(1);
+    play.Do("key Left Ctrl down");
+    play.Do("pointer down 722 600");
+    play.Step();
+    play.Do("pointer up 722 600");
+    play.Step();
+    ASSERT_NEAR(goal.Position().z, -38.3f, 0.1f);
+    stopsAtTheGoal();  // behind the car, short of the waypoint nearest to it
+
+    // Ahead, short of the nearest waypoint; past the last waypoint, round a corner; back along the same street.
+    for (const Vec3& place : {Vec3{0, 0, -12}, {12, 0, 0}, {-18, 0, 0}}) {
+        ClickOn(play, place);
+        stopsAtTheGoal();
+    }
+}
+
 TEST(DemoScenes, TheCarSetsOffFromRestTowardsAPlaceDeadAheadAndThenOneDeadBehind) {
     Play play({.scene = "DemoPathFinding"});
     const Object& car = *play.GetWorld().FindNamed("Car");
