@@ -6,6 +6,9 @@ extern "C" int dlclose(void*) { return 0; }
 
 /// The window library opens the desktop's message bus, and by design never shuts it down.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1"; }
-extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+/// The leak check's own record of the thread storage of loaded libraries can hold a block at a bogus address once the
+/// graphics driver's threads have come and gone, and reading it crashes the check as the process ends; without that
+/// record it still scans each thread's stack and static storage.
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0:intercept_tls_get_addr=0"; }
 
 #endif
