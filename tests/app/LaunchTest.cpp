@@ -81,6 +81,57 @@ TEST_F(LaunchTest, ASaveThatCannotBeOpenedStopsTheLaunchWithItsReasonEvenWithout
     }
 }
 
+// A named pipe would hold the launch until something wrote into it, and a device would be read without end.
+TEST_F(LaunchTest, WhatIsNoFileIsRefusedAtLaunchOrPassedOverByName) {
+    const std::string services = folder.Write("services.json", R"({"online": false})");
+    struct Case {
+        std::string name;  ///< in the data folder; services.json is given to --services as well
+        enum What { pipe, device, folder, link } what;
+        const char* told;  ///< before the path
+        bool launches;
+    };
+    const Case cases[] = {
+        {"services.json", Case::pipe, ": ", false},
+        {"services.json", Case::device, ": ", false},
+        {"services.json", Case::link, "", true},
+        {"game.log", Case::pipe, "The log file cannot be written: ", true},
+        {"events.jsonl", Case::pipe, "Events are not kept: ", true},
+        {"events.jsonl", Case::device, "Events are not kept: ", true},
+        {"remote-config.json", Case::pipe, "The cached remote values are left out: ", true},
+        {"remote-config.json", Case::folder, "The cached remote values are left out: ", true},
+        {"save.db-journal", Case::pipe, "cannot be read: ", false},
+        {"save.db-wal", Case::pipe, "cannot be read: ", false},
+        {"save.db-shm", Case::device, "cannot be read: ", false},
+    };
+    for (const auto& example : cases) {
+        static constexpr const char* kinds[] = {"a named pipe", "a device", "a folder", ""};
+        SCOPED_TRACE(Format("{} is {}", example.name, kinds[example.what]));
+        const TemporaryFolder data;
+        const bool given = example.name == "services.json";
+        const std::string path = data.Path() + "/" + example.name;
+        switch (example.what) {
+            case Case::pipe: ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); break;
+            case Case::device: std::filesystem::create_symlink("/dev/null", path); break;
+            case Case::folder: std::filesystem::create_directory(path); break;
+            case Case::link: std::filesystem::create_symlink(services, path); break;
+        }
+        std::vector<std::string> command{"timeout", "30",  BuiltProgram("brakvel-drive"), "--data-dir", data.Path(),
+                                         "--scene", "Gara"};
+        if (given) command.insert(command.end(), {"--services", path});
+        Process driver(command, ErrorFile());
+        driver.Send("state\n");
+        EXPECT_EQ(driver.ReadLine().starts_with(R"({"ok":true,"scene":"Gara")"), example.launches);
+        EXPECT_EQ(driver.Finish().exitCode, example.launches ? 0 : 1);
+        const std::string errors = folder.Read("errors");
+        if (example.what != Case::link) {
+            EXPECT_THAT(errors, HasSubstr(Format("{}{} is {}, not a file", example.told, path, kinds[example.what])));
+        }
+        if (example.launches && example.name != "game.log") {
+            EXPECT_THAT(data.Read("game.log"), HasSubstr("[info] ")) << "the log is kept as ever";
+        }
+    }
+}
+
 TEST_F(LaunchTest, AnEmptyDataFolderIsRefusedByEveryProgramThatTakesOne) {
     const std::vector<std::string> programs[] = {
         {BuiltProgram("brakvel")},
@@ -124,10 +175,12 @@ TEST_F(LaunchTest, ThePlayerIsToldOfADamagedSaveOnce) {
 }
 
 TEST_F(LaunchTest, TheDriverAnswersABadCommandAndGoesOn) {
+    const std::string pipe = folder.Path() + "/pipe.png";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     Process driver(Drive("ProvingGround"), ErrorFile());
-    for (const char* command :
-         {"dance", "step", "step -1", "step nan", "step 1 paint", "tap nothing", "key Banana down", "get Money",
-          "get Money.secret", "find Unicorn", "place 1 2", "shot /no/such/folder/a.png"}) {
+    for (const std::string& command : std::vector<std::string>{
+             "dance", "step", "step -1", "step nan", "step 1 paint", "tap nothing", "key Banana down", "get Money",
+             "get Money.secret", "find Unicorn", "place 1 2", "shot /no/such/folder/a.png", "shot " + pipe}) {
         driver.Send(Format("{}\n", command));
         EXPECT_THAT(driver.ReadLine(), testing::StartsWith(R"({"ok":false,"error":)")) << command;
     }

@@ -1,13 +1,12 @@
 // Json to and from text.
 
 #include <algorithm>
-#include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/core/Format.h"
 #include "engine/core/Json.h"
+#include "engine/core/RegularFile.h"
 
 namespace brakvel {
 namespace {
@@ -177,11 +176,13 @@ private:
 Json Json::Parse(std::string_view text, std::string_view source) { return JsonBuilder(source).Build(text); }
 
 Json Json::ParseFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw ContentError(Format("{}: the file cannot be read", path));
-    std::ostringstream text;
-    text << file.rdbuf();
-    return Parse(text.view(), path);
+    std::string text;
+    try {
+        text = ReadRegularFile(path);
+    } catch (const FileError& error) {
+        throw ContentError(error.kind ? error.what() : Format("{}: the file cannot be read", path));
+    }
+    return Parse(text, path);
 }
 
 std::string Json::Dump(int indent) const {

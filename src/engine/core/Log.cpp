@@ -1,10 +1,16 @@
 #include "engine/core/Log.h"
 
 #include <spdlog/logger.h>
-#include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
 
 #include <algorithm>
+#include <array>
+#include <chrono>
+#include <ctime>
+#include <mutex>
+#include <optional>
+
+#include "engine/core/RotatingFile.h"
 
 namespace brakvel::Log {
 namespace {
@@ -13,7 +19,8 @@ constexpr size_t largestFile = 1 << 20;
 
 struct Outputs {
     spdlog::logger console{"console", std::make_shared<spdlog::sinks::stderr_sink_mt>()};
-    std::unique_ptr<spdlog::logger> file;
+    std::mutex fileLock;
+    std::optional<RotatingFile> file;
     Level consoleLevel = Level::info;
     std::vector<Recording*> recordings;
 
@@ -25,6 +32,38 @@ Outputs& TheOutputs() {
     return outputs;
 }
 
+/// The local time to the millisecond, as 2027-01-05 09:00:00.000.
+std::string Now() {
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    std::array<char, 32> text{};
+    std::strftime(text.data(), text.size(), "%Y-%m-%d %H:%M:%S", &local);
+    const auto milliseconds =
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+    return Format("{}.{:03}", text.data(), milliseconds);
+}
+
+/// Where the full log goes: game.log becomes game.1.log.
+std::filesystem::path OldFile(const std::filesystem::path& path) {
+    return path.parent_path() / (path.stem().string() + ".1" + path.extension().string());
+}
+
+/// False when the file could not take the line, and is closed.
+bool WriteToFile(Outputs& outputs, std::string_view name, std::string_view line, std::string& failure) {
+    const std::scoped_lock lock(outputs.fileLock);
+    if (!outputs.file) return true;
+    try {
+        outputs.file->Append(Format("{} [{}] {}\n", Now(), name, line));
+        return true;
+    } catch (const FileError& error) {
+        outputs.file.reset();
+        failure = error.what();
+        return false;
+    }
+}
+
 }  // namespace
 
 void Write(Level level, std::string_view line) {
@@ -32,22 +71,29 @@ void Write(Level level, std::string_view line) {
     const char* name = names[static_cast<int>(level)];
     Outputs& outputs = TheOutputs();
     if (level >= outputs.consoleLevel) outputs.console.info("[{}] {}", name, line);
-    if (outputs.file) outputs.file->info("[{}] {}", name, line);
+    std::string failure;
+    const bool written = WriteToFile(outputs, name, line, failure);
     for (Recording* recording : outputs.recordings) recording->lines.push_back({level, std::string(line)});
+    if (!written) Warning("The log file is no longer written: {}", failure);
 }
 
 void OpenFile(const std::string& path) {
-    auto& file = TheOutputs().file;
-    file.reset();
-    if (path.empty()) return;
-    try {
-        file = std::make_unique<spdlog::logger>(
-            "file", std::make_shared<spdlog::sinks::rotating_file_sink_mt>(path, largestFile, 1));
-        file->set_pattern("%Y-%m-%d %T.%e %v");
-        file->flush_on(spdlog::level::info);
-    } catch (const spdlog::spdlog_ex& error) {
-        Warning("The log file cannot be written: {}", error.what());
+    Outputs& outputs = TheOutputs();
+    std::string failure;
+    {
+        const std::scoped_lock lock(outputs.fileLock);
+        outputs.file.reset();
+        if (path.empty()) return;
+        try {
+            // The log is opened before anything else is put in the data folder.
+            std::error_code ignored;
+            std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+            outputs.file.emplace(path, OldFile(path), largestFile);
+        } catch (const FileError& error) {
+            failure = error.what();
+        }
     }
+    if (!failure.empty()) Warning("The log file cannot be written: {}", failure);
 }
 
 void SetConsoleLevel(Level level) { TheOutputs().consoleLevel = level; }

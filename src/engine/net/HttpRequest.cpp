@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "engine/core/Format.h"
+#include "engine/core/RegularFile.h"
 
 namespace brakvel {
 
@@ -67,7 +68,18 @@ HttpRequest::HttpRequest(const std::string& address, const HttpLimits& limits)
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, maxRedirects);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.seconds * 1000));
-    if (!limits.certificateFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, limits.certificateFile.c_str());
+    if (!limits.certificateFile.empty()) {
+        // Read here rather than by the library, which would wait on a named pipe.
+        std::string authorities;
+        try {
+            authorities = ReadRegularFile(limits.certificateFile);
+        } catch (const FileError& error) {
+            transfer->Finish(error.what());
+            return;
+        }
+        curl_blob blob{authorities.data(), authorities.size(), CURL_BLOB_COPY};
+        curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &blob);
+    }
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->detail.data());
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());

@@ -4,6 +4,7 @@
 #define STB_IMAGE_WRITE_STATIC
 #include <stb/stb_image_write.h>
 
+#include "engine/core/RegularFile.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CanvasPainter.h"
 #include "engine/render/Darkroom.h"
@@ -105,8 +106,15 @@ void Renderer::SavePng(const std::string& path) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     Texture image = ReadPixels(parts->Size());
     for (Texture::Pixel& pixel : image.pixels) pixel[3] = 255;
-    if (!stbi_write_png(path.c_str(), image.width, image.height, 4, image.pixels.data(), 0))
+    std::string png;
+    const auto take = [](void* into, void* bytes, int count) {
+        static_cast<std::string*>(into)->append(static_cast<const char*>(bytes), static_cast<size_t>(count));
+    };
+    if (!stbi_write_png_to_func(take, &png, image.width, image.height, 4, image.pixels.data(), 0))
         throw std::runtime_error("cannot write " + path);
+    RegularFile file(path, RegularFile::Mode::write);
+    file.Write(png);
+    file.Close();
 }
 
 }  // namespace brakvel

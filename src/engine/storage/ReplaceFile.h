@@ -5,7 +5,8 @@
 
 namespace brakvel {
 
-/// Gives a file these contents, or throws a `filesystem_error` and leaves it as it was.
+/// Gives a file these contents, or throws a `FileError` and leaves it as it was. The contents go to a draft beside it
+/// first, which then takes its place.
 void ReplaceFile(const std::filesystem::path& path, std::string_view contents);
 
 }  // namespace brakvel

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "engine/core/Format.h"
+#include "engine/core/RegularFile.h"
 
 namespace brakvel {
 namespace {
@@ -16,20 +17,6 @@ int Checked(sqlite3* database, int result) {
     // A plain error from our fixed statements means that the table is not ours.
     throw SaveFile::Error(sqlite3_errmsg(database),
                           result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR);
-}
-
-/// What a path that exists holds, when it is not a file that a save can be: SQLite would wait for ever on a named
-/// pipe, and lose every write into a device.
-const char* NoFileKind(const struct stat& status) {
-    switch (status.st_mode & S_IFMT) {
-        case S_IFREG: return nullptr;
-        case S_IFDIR: return "a folder";
-        case S_IFIFO: return "a named pipe";
-        case S_IFSOCK: return "a socket";
-        case S_IFCHR:
-        case S_IFBLK: return "a device";
-        default: return "of an unknown kind";
-    }
 }
 
 }  // namespace
@@ -96,9 +83,15 @@ void SaveFile::LockFolder() {
 }
 
 std::optional<SaveFile::Identity> SaveFile::PresentFile() const {
+    // SQLite would wait for ever on a named pipe, at the save or at a file that it keeps beside it, and lose every
+    // write into a device.
+    try {
+        for (const char* companion : {"", "-journal", "-wal", "-shm"}) RefuseWhatIsNoFile(path.string() + companion);
+    } catch (const FileError& error) {
+        throw Error(error.what(), false);
+    }
     struct stat status {};
     if (stat(path.c_str(), &status) != 0) return std::nullopt;
-    if (const char* kind = NoFileKind(status)) throw Error(Format("{} is {}, not a file", path.string(), kind), false);
     return Identity{status.st_dev, status.st_ino};
 }
 

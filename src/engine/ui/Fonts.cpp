@@ -7,6 +7,7 @@
 
 #include <unordered_map>
 
+#include "engine/core/RegularFile.h"
 #include "engine/scene/World.h"
 
 namespace brakvel {
@@ -40,7 +41,13 @@ struct Fonts::Library {
         const auto index = static_cast<size_t>(weight);
         if (faces[index]) return faces[index];
         const std::string path = folder + "/Inter-" + weightNames[index] + ".otf";
-        if (FT_New_Face(freeType, path.c_str(), 0, &faces[index]))
+        try {
+            files[index] = ReadRegularFile(path);
+        } catch (const FileError& error) {
+            throw ContentError(error.kind ? error.what() : path + ": cannot be read as a font");
+        }
+        const auto* bytes = reinterpret_cast<const FT_Byte*>(files[index].data());
+        if (FT_New_Memory_Face(freeType, bytes, static_cast<FT_Long>(files[index].size()), 0, &faces[index]))
             throw ContentError(path + ": cannot be read as a font");
         return faces[index];
     }
@@ -48,6 +55,7 @@ struct Fonts::Library {
     std::string folder;
     FT_Library freeType = nullptr;
     FT_Stroker stroker = nullptr;
+    std::array<std::string, weightNames.size()> files;  ///< that the faces read from, for as long as they live
     std::array<FT_Face, weightNames.size()> faces{};
     std::array<std::unordered_map<char32_t, float>, weightNames.size()> advances;
 };

@@ -1,6 +1,7 @@
 #include "game/localization/CsvSaver.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/RegularFile.h"
 #include "engine/storage/ReplaceFile.h"
 
 namespace brakvel {
@@ -38,7 +39,7 @@ bool CsvSaver::Save(std::string_view text, const std::string& folder, std::strin
     try {
         ReplaceFile(std::filesystem::path(folder) / fileName, text);
         return true;
-    } catch (const std::filesystem::filesystem_error& failure) {
+    } catch (const FileError& failure) {
         Log::Error("Error: {}", failure.what());
         return false;
     }

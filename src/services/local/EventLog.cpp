@@ -1,7 +1,5 @@
 #include "services/local/EventLog.h"
 
-#include <filesystem>
-
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
 
@@ -14,33 +12,29 @@ constexpr const char* oldFileName = "/events.old.jsonl";
 
 }  // namespace
 
-EventLog::EventLog(World& world) : folder(world.settings.dataFolder) {
-    if (!folder.empty()) Open();
+EventLog::EventLog(World& world) {
+    const std::string& folder = world.settings.dataFolder;
+    if (folder.empty()) return;
+    try {
+        file.emplace(folder + fileName, folder + oldFileName, mostBytes);
+    } catch (const FileError& error) {
+        if (error.kind)
+            Log::Warning("Events are not kept: {}", error.what());
+        else
+            Log::Warning("Events are not kept: cannot write {}{}", folder, fileName);
+    }
 }
 
 void EventLog::Append(std::string_view service, std::string_view name, std::vector<Json::Member> params) {
-    if (!file.is_open()) return;
+    if (!file) return;
     const std::string line =
         Json::Record({{"service", service}, {"name", name}, {"params", Json::Record(std::move(params))}}).Dump() + '\n';
-    if (bytes + line.size() > mostBytes) Rotate();
-    file << line << std::flush;
-    bytes += line.size();
-}
-
-void EventLog::Open() {
-    std::error_code unknown;
-    bytes = std::filesystem::file_size(folder + fileName, unknown);
-    if (unknown) bytes = 0;
-    file.open(folder + fileName, std::ios::app);
-    if (!file.is_open()) Log::Warning("Events are not kept: cannot write {}{}", folder, fileName);
-}
-
-void EventLog::Rotate() {
-    file.close();
-    std::error_code failure;
-    std::filesystem::rename(folder + fileName, folder + oldFileName, failure);
-    if (failure) return Log::Warning("Events are no longer kept: {}", failure.message());
-    Open();
+    try {
+        file->Append(line);
+    } catch (const FileError& error) {
+        file.reset();
+        Log::Warning("Events are no longer kept: {}", error.what());
+    }
 }
 
 }  // namespace brakvel

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <fstream>
-#include <string>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Json.h"
+#include "engine/core/RotatingFile.h"
 
 namespace brakvel {
 
@@ -23,12 +23,7 @@ public:
     void Append(std::string_view service, std::string_view name, std::vector<Json::Member> params = {});
 
 private:
-    void Open();
-    void Rotate();
-
-    std::string folder;
-    std::ofstream file;
-    uintmax_t bytes = 0;
+    std::optional<RotatingFile> file;
 };
 
 }  // namespace brakvel

@@ -3,15 +3,24 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/core/RegularFile.h"
 #include "engine/scene/Fields.h"
+#include "engine/storage/ReplaceFile.h"
 
 namespace brakvel {
 
 LocalRemoteConfig::LocalRemoteConfig(World& world) : LocalProvider(world) {
     std::error_code unreachable;
     if (world.settings.dataFolder.empty() || !std::filesystem::exists(CachePath(), unreachable)) return;
+    std::string text;
     try {
-        active = ReadAs<Values>(Json::ParseFile(CachePath()), world.resources);
+        text = ReadRegularFile(CachePath());
+    } catch (const FileError& error) {
+        Log::Warning("The cached remote values are left out: {}", error.what());
+        return;
+    }
+    try {
+        active = ReadAs<Values>(Json::Parse(text, CachePath()), world.resources);
     } catch (const ContentError&) {
         Log::Warning("The cached remote values are damaged, and are left out");
     }
@@ -46,11 +55,11 @@ ConfigValue LocalRemoteConfig::GetValue(std::string_view key) const {
 }
 
 void LocalRemoteConfig::SaveCache() const {
-    const std::string draft = CachePath() + ".new";
-    const bool written = (std::ofstream(draft) << Write(active).Dump(2) << std::endl).good();
-    std::error_code failure;
-    if (written) std::filesystem::rename(draft, CachePath(), failure);
-    if (!written || failure) Log::Warning("Cannot keep the remote values in {}", CachePath());
+    try {
+        ReplaceFile(CachePath(), Write(active).Dump(2) + '\n');
+    } catch (const FileError& error) {
+        Log::Warning("Cannot keep the remote values in {}: {}", CachePath(), error.what());
+    }
 }
 
 }  // namespace brakvel

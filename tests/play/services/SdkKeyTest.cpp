@@ -3,6 +3,7 @@
 #include "drive/TemporaryFolder.h"
 #include "engine/core/Format.h"
 #include "engine/core/Json.h"
+#include "support/CountOf.h"
 #include "support/Process.h"
 
 namespace brakvel {
@@ -14,12 +15,6 @@ namespace {
 
 std::string ServicesWith(const std::string& record) {
     return Format(R"({{"remote": {{"my_mediation": {}, "isWaitOpen": 0}}}})", Json(record).Dump());
-}
-
-int CountOf(const std::string& text, std::string_view part) {
-    int count = 0;
-    for (size_t at = text.find(part); at != text.npos; at = text.find(part, at + part.size())) ++count;
-    return count;
 }
 
 }  // namespace

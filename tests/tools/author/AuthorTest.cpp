@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <filesystem>
@@ -48,10 +49,10 @@ struct Author : testing::Test {
     }
 
     bool Run(const std::string& arguments) {
-        const std::string command =
-            Format("cd '{}' && no_proxy='*' '{}' {} >output 2>log", folder.Path(), AUTHOR_PROGRAM, arguments);
+        const std::string command = Format("cd '{}' && no_proxy='*' timeout 60 '{}' {} >output 2>log", folder.Path(),
+                                           AUTHOR_PROGRAM, arguments);
         const int status = std::system(command.c_str());
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) <= 2) << "it crashed: " << Logged();
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) <= 2) << "it crashed or hung: " << Logged();
         return status == 0;
     }
 
@@ -157,6 +158,34 @@ TEST_F(Author, ExportsTheDefaultLanguageAndReportsOnlyAWriteThatSucceeded) {
     folder.Write("blocked/localization.csv/occupant", "");
     EXPECT_FALSE(Run("export --content content --data-dir blocked"));
     EXPECT_THAT(Logged(), Not(HasSubstr("File saved to: ")));
+}
+
+TEST_F(Author, OpensNoPathThatLeadsToANamedPipeAndSaysSo) {
+    const TlsServer server([](const std::string&) { return Document(sheet); });
+    const struct {
+        const char* pipe;
+        std::string arguments;
+        const char* logged;
+    } cases[] = {
+        {"authorities.pem",
+         Format("import --content content --host localhost:{} --ca-file authorities.pem", server.Port()),
+         "Error: authorities.pem is a named pipe, not a file"},
+        {"content/text/localization.json.new",
+         Format("import --content content --host localhost:{} --ca-file trusted.pem", server.Port()),
+         "content/text/localization.json.new is a named pipe, not a file"},
+        {"localization.csv.new", "export --content content --data-dir .",
+         "Error: ./localization.csv.new is a named pipe, not a file"},
+    };
+    folder.Write("trusted.pem", server.Certificate());
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.pipe);
+        ASSERT_EQ(mkfifo((folder.Path() + "/" + each.pipe).c_str(), 0600), 0);
+        EXPECT_FALSE(Run(each.arguments));
+        EXPECT_THAT(Logged(), HasSubstr(each.logged));
+        EXPECT_EQ(folder.Read(textFile), texts);
+        EXPECT_FALSE(std::filesystem::exists(folder.Path() + "/localization.csv"));
+        std::filesystem::remove(folder.Path() + "/" + each.pipe);
+    }
 }
 
 TEST_F(Author, PrintsTheBikeListAndKnowsNoOtherCommand) {
