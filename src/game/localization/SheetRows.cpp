@@ -82,13 +82,17 @@ std::vector<std::string> SplitFields(std::string_view text) {
 }
 
 std::vector<std::string_view> CheckedSheetRows(std::string_view sheet, size_t languageCount) {
-    TakeRow(sheet);  // the header
     std::vector<std::string_view> rows;
     std::set<std::string> ids;
-    for (size_t line = 2; !sheet.empty();) {
+    for (size_t line = 1; !sheet.empty();) {
         const size_t firstLine = line;
         const Row row = TakeRow(sheet);
         line += static_cast<size_t>(std::ranges::count(row.text, '\n')) + 1;
+        if (firstLine == 1) {
+            // The header's names are the sheet's own, but a quote left open in it would take in the rows after it.
+            if (!row.problem.empty()) throw ContentError(Format("line 1: {}", row.problem));
+            continue;
+        }
         if (IsBlank(row.text)) continue;
 
         std::string problem = ProblemWith(row, languageCount);

@@ -14,8 +14,8 @@ namespace brakvel {
 std::vector<std::string> SplitFields(std::string_view row);
 
 /// The rows after the header that hold anything, without their line ends.
-/// Throws a ContentError that names the line on which the first row that cannot be imported starts, or says that
-/// there are none.
+/// Throws a ContentError that names the line on which the first row that cannot be imported starts (the header too,
+/// when its quoting is at fault), or says that there are none.
 std::vector<std::string_view> CheckedSheetRows(std::string_view sheet, size_t languageCount);
 
 }  // namespace brakvel

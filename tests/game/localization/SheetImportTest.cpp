@@ -53,22 +53,32 @@ TEST_F(SheetImport, ReadsQuotedTextsAsTheExportWritesThem) {
 
 TEST_F(SheetImport, ABadRowIsNamedAndChangesNothing) {
     const std::string before = Tables();
-    const std::pair<const char*, int> rows[] = {
-        {"b,one,two", 4},
-        {"b,one, two,x,y", 4},
-        {"b,x,y,z,", 4},
-        {",x,y,z", 4},
-        {"a,x,y,z", 4},
-        {"b,\"one\"\",x,y", 4},    // a doubled quote, which does not close it
-        {"b,\"one\" two,x,y", 4},  // more after the closing quote
-        {"b,x,\"y\" ,z", 4},
-        {"b,x,\"y\",\"z", 4},                           // not closed by the end of the sheet
-        {"b,\"one\ntwo\",x,y\nc,\"three,\nfour\"", 6},  // a row named by the line on which it starts
+    constexpr const char* header = "id,en,es,pt";
+    const struct {
+        const char* header;
+        const char* row;
+        int line;
+    } sheets[] = {
+        {header, "b,one,two", 4},
+        {header, "b,one, two,x,y", 4},
+        {header, "b,x,y,z,", 4},
+        {header, ",x,y,z", 4},
+        {header, "a,x,y,z", 4},
+        {header, "b,\"one\"\",x,y", 4},    // a doubled quote, which does not close it
+        {header, "b,\"one\" two,x,y", 4},  // more after the closing quote
+        {header, "b,x,\"y\" ,z", 4},
+        {header, "b,x,\"y\",\"z", 4},                           // not closed by the end of the sheet
+        {header, "b,\"one\ntwo\",x,y\nc,\"three,\nfour\"", 6},  // a row named by the line on which it starts
+        {"id,\"en,es,pt", "b,x,y,z", 1},                        // a header whose quote takes in the whole sheet
+        {"id,\"English,Spanish,Portuguese", "greet,\"Hi, you\",Hola,Oi", 1},  // or the rows up to a later quote
+        {"id,\"en\" (UK),es,pt", "b,x,y,z", 1},
+        {"id,\"en\ngl\",es,pt", "b,one,two", 5},  // the header's own line breaks are counted
     };
-    for (const auto& [row, line] : rows) {
+    for (const auto& [head, row, line] : sheets) {
         t.log.lines.clear();
-        EXPECT_FALSE(manager.ParseCSV(std::string("id,en,es,pt\na,1,2,3\n\n") + row + "\nz,1,2,3")) << row;
-        EXPECT_EQ(t.log.Count(Format("line {}:", line)), 1) << row;
+        const std::string sheet = std::string(head) + "\na,1,2,3\n\n" + row + "\nz,1,2,3";
+        EXPECT_FALSE(manager.ParseCSV(sheet)) << sheet;
+        EXPECT_EQ(t.log.Count(Format("line {}:", line)), 1) << sheet;
     }
     for (const char* empty : {"", "id,en,es,pt\r\n"}) EXPECT_FALSE(manager.ParseCSV(empty));
     EXPECT_EQ(Tables(), before);

@@ -112,6 +112,10 @@ TEST_F(Author, AFailedImportExitsNonZeroAndChangesNothing) {
         {"a quote not closed", Document(sheet + "bye,\"Bye,Adiós,Tchau\n"), "line 5: "},
         {"more after a closing quote", Document(sheet + "bye,\"Bye\" now,Adiós,Tchau\n"), "line 5: "},
         {"not UTF-8", Document(sheet + "bad,\xff,b,c\n"), "UTF-8"},
+        {"a quote in the header not closed",
+         Document("id,\"English,Spanish,Portuguese\nbtn_ok,OK,Aceptar,OK\n"
+                  "greet,\"Hi, you\",Hola,Oi\nbtn_no,No,No,N\u00e3o\n"),
+         "line 1: a quoted text goes on after its closing quote"},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.what);
