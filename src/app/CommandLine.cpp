@@ -16,6 +16,35 @@ Vec2 ParseSize(const std::string& text) {
     return {width, height};
 }
 
+/// The arguments as the parser should read them. It reads "--name=" as a name given without its value, and takes the
+/// argument after it as the value: "--data-dir= --seed=5" would save into a folder named "--seed=5". So "--name=" of an
+/// option that takes a value is handed over as "--name" and an empty argument, which the option reads as the empty
+/// value that it is. An argument that the parser takes as the value of the option before it, or that follows "--",
+/// stays as it is.
+std::vector<std::string> WithEmptyValuesApart(const CLI::App& parser, int argc, char** argv) {
+    std::vector<std::string> arguments(argv, argv + 1);
+    for (int index = 1; index < argc; ++index) {
+        arguments.emplace_back(argv[index]);
+        if (arguments.back() == "--") {
+            arguments.insert(arguments.end(), argv + index + 1, argv + argc);
+            break;
+        }
+        std::string name, value;
+        if (!CLI::detail::split_long(arguments.back(), name, value)) continue;
+        const CLI::Option* option = parser.get_option_no_throw("--" + name);
+        if (option == nullptr || option->get_items_expected_max() == 0 || !value.empty()) continue;
+        if (arguments.back().back() == '=') {
+            arguments.back().pop_back();
+            arguments.emplace_back();
+        } else {
+            // Given without the sign, it takes the arguments after it as they stand, even such as look like options.
+            const int taken = std::min(option->get_type_size_min(), option->get_items_expected_min());
+            for (int count = 0; count < taken && index + 1 < argc; ++count) arguments.emplace_back(argv[++index]);
+        }
+    }
+    return arguments;
+}
+
 }  // namespace
 
 CommandLine::CommandLine(const std::string& description) : parser(std::make_unique<CLI::App>(description)) {}
@@ -63,7 +92,10 @@ void CommandLine::AddFlag(const std::string& name, bool& value, const std::strin
 
 int CommandLine::Run(int argc, char** argv, const std::function<int()>& program) {
     try {
-        parser->parse(argc, argv);
+        const std::vector<std::string> arguments = WithEmptyValuesApart(*parser, argc, argv);
+        std::vector<const char*> texts;
+        for (const std::string& argument : arguments) texts.push_back(argument.c_str());
+        parser->parse(static_cast<int>(texts.size()), texts.data());
         return program();
     } catch (const CLI::Success& request) {
         return parser->exit(request);

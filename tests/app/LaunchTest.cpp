@@ -39,6 +39,7 @@ TEST_F(LaunchTest, WhatCannotStartSaysWhyInOneLine) {
         {{"--scene", "Moon"}, "there is no scene \"Moon\""},
         {{"--services", folder.Path() + "/absent.json"}, "does not exist"},
         {{"--services", folder.Write("broken.json", "{")}, "broken.json:1: "},
+        {{"--services=", "--scene", "Moon"}, "--services: File does not exist: \n"},
         {{}, "there is no display"},
     };
     for (const auto& [options, reason] : cases) {
@@ -133,23 +134,38 @@ TEST_F(LaunchTest, WhatIsNoFileIsRefusedAtLaunchOrPassedOverByName) {
 }
 
 TEST_F(LaunchTest, AnEmptyDataFolderIsRefusedByEveryProgramThatTakesOne) {
+    // Each program with arguments that would start it: the empty name must take none of them for the folder.
     const std::vector<std::string> programs[] = {
-        {BuiltProgram("brakvel")},
-        {BuiltProgram("brakvel-drive"), "--scene", "ProvingGround"},
+        {BuiltProgram("brakvel"), "--size=640x480"},
+        {BuiltProgram("brakvel-drive"), "--seed=5", "--scene", "ProvingGround"},
         {BuiltProgram("brakvel-monkey"), "--minutes", "0"},
         {BuiltProgram("brakvel-author"), "export"},
     };
-    for (const std::vector<std::string>& program : programs) {
-        const std::string home = folder.Path() + "/home-of-" + std::filesystem::path(program[0]).filename().string();
-        std::vector<std::string> command = program;
-        command.insert(command.end(), {"--data-dir", ""});
-        const auto [exitCode, output] =
-            Process(WithoutDisplay(command, {"HOME=" + home, "XDG_DATA_HOME=" + home})).Finish();
-        EXPECT_EQ(exitCode, 2) << program[0] << ": " << output;
-        EXPECT_THAT(output, HasSubstr("--data-dir: an empty name is no folder")) << program[0];
-        EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
-        EXPECT_FALSE(std::filesystem::exists(home)) << program[0] << " wrote into the player's own folder";
-    }
+    const std::vector<std::string> spellings[] = {
+        {"--data-dir", ""}, {"--data-dir="}, {"--data-dir=", "--data-dir=given-twice"}};
+    int run = 0;
+    for (const std::vector<std::string>& program : programs)
+        for (const std::vector<std::string>& spelling : spellings)
+            for (const bool last : {false, true}) {
+                const std::string home = Format("{}/home-{}", folder.Path(), run),
+                                  work = Format("{}/work-{}", folder.Path(), run);
+                ++run;
+                std::filesystem::create_directory(work);
+                std::vector<std::string> arguments(program.begin() + 1, program.end());
+                arguments.insert(last ? arguments.end() : arguments.begin(), spelling.begin(), spelling.end());
+                std::string shown = program[0];
+                for (const std::string& argument : arguments) shown += Format(" '{}'", argument);
+
+                std::vector<std::string> command{"env", "--chdir=" + work, program[0]};
+                command.insert(command.end(), arguments.begin(), arguments.end());
+                const auto [exitCode, output] =
+                    Process(WithoutDisplay(command, {"HOME=" + home, "XDG_DATA_HOME=" + home})).Finish();
+                EXPECT_EQ(exitCode, 2) << shown << ": " << output;
+                EXPECT_THAT(output, HasSubstr("--data-dir: an empty name is no folder")) << shown;
+                EXPECT_EQ(std::ranges::count(output, '\n'), 1) << shown << ": " << output;
+                EXPECT_FALSE(std::filesystem::exists(home)) << shown << " wrote into the player's own folder";
+                EXPECT_TRUE(std::filesystem::is_empty(work)) << shown << " made a folder where it was started";
+            }
 }
 
 TEST_F(LaunchTest, ABalanceBeyondThirtyTwoBitsIsReadWhole) {
