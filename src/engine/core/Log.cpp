@@ -50,7 +50,7 @@ std::filesystem::path OldFile(const std::filesystem::path& path) {
     return path.parent_path() / (path.stem().string() + ".1" + path.extension().string());
 }
 
-/// False when the file could not take the line, and is closed.
+/// False when the file could not take the line; it then takes no more.
 bool WriteToFile(Outputs& outputs, std::string_view name, std::string_view line, std::string& failure) {
     const std::scoped_lock lock(outputs.fileLock);
     if (!outputs.file) return true;
@@ -58,7 +58,6 @@ bool WriteToFile(Outputs& outputs, std::string_view name, std::string_view line,
         outputs.file->Append(Format("{} [{}] {}\n", Now(), name, line));
         return true;
     } catch (const FileError& error) {
-        outputs.file.reset();
         failure = error.what();
         return false;
     }

@@ -70,17 +70,6 @@ RegularFile::RegularFile(std::filesystem::path filePath, Mode mode) : path(std::
     }
 }
 
-RegularFile::RegularFile(RegularFile&& other) noexcept
-    : path(std::move(other.path)), descriptor(std::exchange(other.descriptor, -1)) {}
-
-RegularFile& RegularFile::operator=(RegularFile&& other) noexcept {
-    if (this == &other) return *this;
-    if (descriptor >= 0) close(descriptor);
-    path = std::move(other.path);
-    descriptor = std::exchange(other.descriptor, -1);
-    return *this;
-}
-
 RegularFile::~RegularFile() {
     if (descriptor >= 0) close(descriptor);
 }

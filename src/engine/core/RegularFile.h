@@ -35,8 +35,8 @@ public:
 
     /// Throws a FileError.
     RegularFile(std::filesystem::path path, Mode mode);
-    RegularFile(RegularFile&& other) noexcept;
-    RegularFile& operator=(RegularFile&& other) noexcept;
+    RegularFile(const RegularFile&) = delete;
+    RegularFile& operator=(const RegularFile&) = delete;
     ~RegularFile();
 
     /// The rest of the file. Throws a FileError.

@@ -32,7 +32,6 @@ void EventLog::Append(std::string_view service, std::string_view name, std::vect
     try {
         file->Append(line);
     } catch (const FileError& error) {
-        file.reset();
         Log::Warning("Events are no longer kept: {}", error.what());
     }
 }
