@@ -45,6 +45,9 @@ std::vector<std::string> WithEmptyValuesApart(const CLI::App& parser, int argc, 
     return arguments;
 }
 
+/// The parser reads an empty number as 0, so an unset variable in a script would quietly become seed 0 or no time.
+std::string RefuseEmptyNumber(const std::string& text) { return text.empty() ? "an empty value is no number" : ""; }
+
 }  // namespace
 
 CommandLine::CommandLine(const std::string& description) : parser(std::make_unique<CLI::App>(description)) {}
@@ -79,11 +82,11 @@ void CommandLine::Add(const std::string& name, std::vector<std::string>& values,
 }
 
 void CommandLine::Add(const std::string& name, uint64_t& value, const std::string& help) {
-    parser->add_option(name, value, help)->capture_default_str();
+    parser->add_option(name, value, help)->capture_default_str()->check(RefuseEmptyNumber);
 }
 
 void CommandLine::Add(const std::string& name, double& value, const std::string& help) {
-    parser->add_option(name, value, help)->capture_default_str();
+    parser->add_option(name, value, help)->capture_default_str()->check(RefuseEmptyNumber);
 }
 
 void CommandLine::AddFlag(const std::string& name, bool& value, const std::string& help) {

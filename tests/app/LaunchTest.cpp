@@ -133,6 +133,26 @@ TEST_F(LaunchTest, WhatIsNoFileIsRefusedAtLaunchOrPassedOverByName) {
     }
 }
 
+/// Runs the program with these arguments in an empty folder of its own, with a home of its own, and expects it to be
+/// refused with exit 2 and one line that holds the reason, before it makes anything anywhere.
+void ExpectRefusedBeforeAnythingIsMade(const std::string& program, const std::vector<std::string>& arguments,
+                                       const std::string& scratch, const std::string& reason) {
+    const std::string home = scratch + "/home", work = scratch + "/work";
+    std::filesystem::create_directories(work);
+    std::string shown = program;
+    for (const std::string& argument : arguments) shown += Format(" '{}'", argument);
+
+    std::vector<std::string> command{"env", "--chdir=" + work, program};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    const auto [exitCode, output] =
+        Process(WithoutDisplay(command, {"HOME=" + home, "XDG_DATA_HOME=" + home})).Finish();
+    EXPECT_EQ(exitCode, 2) << shown << ": " << output;
+    EXPECT_THAT(output, HasSubstr(reason)) << shown;
+    EXPECT_EQ(std::ranges::count(output, '\n'), 1) << shown << ": " << output;
+    EXPECT_FALSE(std::filesystem::exists(home)) << shown << " wrote into the player's own folder";
+    EXPECT_TRUE(std::filesystem::is_empty(work)) << shown << " made something where it was started";
+}
+
 TEST_F(LaunchTest, AnEmptyDataFolderIsRefusedByEveryProgramThatTakesOne) {
     // Each program with arguments that would start it: the empty name must take none of them for the folder.
     const std::vector<std::string> programs[] = {
@@ -147,24 +167,36 @@ TEST_F(LaunchTest, AnEmptyDataFolderIsRefusedByEveryProgramThatTakesOne) {
     for (const std::vector<std::string>& program : programs)
         for (const std::vector<std::string>& spelling : spellings)
             for (const bool last : {false, true}) {
-                const std::string home = Format("{}/home-{}", folder.Path(), run),
-                                  work = Format("{}/work-{}", folder.Path(), run);
-                ++run;
-                std::filesystem::create_directory(work);
                 std::vector<std::string> arguments(program.begin() + 1, program.end());
                 arguments.insert(last ? arguments.end() : arguments.begin(), spelling.begin(), spelling.end());
-                std::string shown = program[0];
-                for (const std::string& argument : arguments) shown += Format(" '{}'", argument);
+                ExpectRefusedBeforeAnythingIsMade(program[0], arguments, Format("{}/run-{}", folder.Path(), run++),
+                                                  "--data-dir: an empty name is no folder");
+            }
+}
 
-                std::vector<std::string> command{"env", "--chdir=" + work, program[0]};
-                command.insert(command.end(), arguments.begin(), arguments.end());
-                const auto [exitCode, output] =
-                    Process(WithoutDisplay(command, {"HOME=" + home, "XDG_DATA_HOME=" + home})).Finish();
-                EXPECT_EQ(exitCode, 2) << shown << ": " << output;
-                EXPECT_THAT(output, HasSubstr("--data-dir: an empty name is no folder")) << shown;
-                EXPECT_EQ(std::ranges::count(output, '\n'), 1) << shown << ": " << output;
-                EXPECT_FALSE(std::filesystem::exists(home)) << shown << " wrote into the player's own folder";
-                EXPECT_TRUE(std::filesystem::is_empty(work)) << shown << " made a folder where it was started";
+TEST_F(LaunchTest, AnEmptyNumberIsRefusedByEveryProgramThatTakesOne) {
+    // Each number option of each program, beside arguments that would start it and make its data folder.
+    const struct {
+        std::vector<std::string> program;
+        const char* option;
+    } numbers[] = {
+        {{BuiltProgram("brakvel-drive"), "--scene", "ProvingGround"}, "--seed"},
+        {{BuiltProgram("brakvel-monkey"), "--seed=3"}, "--minutes"},
+        {{BuiltProgram("brakvel-monkey"), "--minutes", "0"}, "--seed"},
+        {{BuiltProgram("brakvel-author"), "export"}, "--time-limit"},
+    };
+    int run = 0;
+    for (const auto& [program, option] : numbers)
+        for (const std::vector<std::string>& spelling :
+             {std::vector<std::string>{Format("{}=", option)}, std::vector<std::string>{option, ""}})
+            for (const bool last : {false, true}) {
+                const std::string scratch = Format("{}/run-{}", folder.Path(), run++);
+                std::vector<std::string> arguments(program.begin() + 1, program.end());
+                arguments.insert(last ? arguments.end() : arguments.begin(), spelling.begin(), spelling.end());
+                arguments.insert(arguments.end(), {"--data-dir", scratch + "/data"});
+                ExpectRefusedBeforeAnythingIsMade(program[0], arguments, scratch,
+                                                  Format("{}: an empty value is no number", option));
+                EXPECT_FALSE(std::filesystem::exists(scratch + "/data")) << option << " made the data folder";
             }
 }
 
