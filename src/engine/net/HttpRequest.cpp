@@ -62,12 +62,19 @@ HttpRequest::HttpRequest(const std::string& address, const HttpLimits& limits)
     transfer->easy.reset(curl_easy_init());
     transfer->multi.reset(curl_multi_init());
     CURL* easy = transfer->easy.get();
-    curl_easy_setopt(easy, CURLOPT_URL, address.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, maxRedirects);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.seconds * 1000));
+    // A setting that the library refuses, such as one that it was built without, fails the request: going ahead would
+    // fetch on the library's defaults, with any protocol or with the system's authorities.
+    std::string refused;
+    const auto set = [&](CURLoption option, auto value, std::string_view what) {
+        if (const CURLcode code = curl_easy_setopt(easy, option, value); code != CURLE_OK && refused.empty())
+            refused = Format("the HTTPS library refuses {}: {}", what, curl_easy_strerror(code));
+    };
+    set(CURLOPT_URL, address.c_str(), "the address");
+    set(CURLOPT_PROTOCOLS_STR, "https", "to keep to HTTPS");
+    set(CURLOPT_REDIR_PROTOCOLS_STR, "https", "to keep redirects to HTTPS");
+    set(CURLOPT_FOLLOWLOCATION, 1L, "to follow redirects");
+    set(CURLOPT_MAXREDIRS, maxRedirects, "a limit on redirects");
+    set(CURLOPT_TIMEOUT_MS, static_cast<long>(limits.seconds * 1000), "a time limit");
     if (!limits.certificateFile.empty()) {
         // Read here rather than by the library, which would wait on a named pipe.
         std::string authorities;
@@ -78,11 +85,15 @@ HttpRequest::HttpRequest(const std::string& address, const HttpLimits& limits)
             return;
         }
         curl_blob blob{authorities.data(), authorities.size(), CURL_BLOB_COPY};
-        curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &blob);
+        set(CURLOPT_CAINFO_BLOB, &blob, Format("the certificate authorities of {}", limits.certificateFile));
     }
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->detail.data());
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+    set(CURLOPT_ERRORBUFFER, transfer->detail.data(), "a buffer for its errors");
+    set(CURLOPT_WRITEFUNCTION, &Transfer::Receive, "a receiver");
+    set(CURLOPT_WRITEDATA, static_cast<void*>(transfer.get()), "a receiver");
+    if (!refused.empty()) {
+        transfer->Finish(refused);
+        return;
+    }
     if (const CURLMcode code = curl_multi_add_handle(transfer->multi.get(), easy))
         transfer->Finish(curl_multi_strerror(code));
 }
