@@ -1,14 +1,12 @@
 #include "engine/core/Log.h"
 
 #include <spdlog/logger.h>
+#include <spdlog/sinks/base_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
 
 #include <algorithm>
-#include <array>
-#include <chrono>
-#include <ctime>
+#include <memory>
 #include <mutex>
-#include <optional>
 
 #include "engine/core/RotatingFile.h"
 
@@ -17,14 +15,44 @@ namespace {
 
 constexpr size_t largestFile = 1 << 20;
 
+/// Why the log file last refused a line on this thread, until the line is written elsewhere and this is told.
+thread_local std::string fileFailure;
+
+/// Where the full log goes: game.log becomes game.1.log.
+std::filesystem::path OldFile(const std::filesystem::path& path) {
+    return path.parent_path() / (path.stem().string() + ".1" + path.extension().string());
+}
+
+/// The logging library's sink, with its lock and its formatter, over a file of the game's own, opened only as a
+/// regular file. A failure reaches the logger's error handler once, however long it lasts.
+class FileSink final : public spdlog::sinks::base_sink<std::mutex> {
+public:
+    explicit FileSink(const std::filesystem::path& path) : file(path, OldFile(path), largestFile) {}
+
+private:
+    void sink_it_(const spdlog::details::log_msg& message) override {
+        spdlog::memory_buf_t line;
+        formatter_->format(message, line);
+        if (auto failure = file.Append({line.data(), line.size()})) throw spdlog::spdlog_ex(*failure);
+    }
+    void flush_() override {}  // each line is written through as it comes
+
+    RotatingFile file;
+};
+
 struct Outputs {
     spdlog::logger console{"console", std::make_shared<spdlog::sinks::stderr_sink_mt>()};
-    std::mutex fileLock;
-    std::optional<RotatingFile> file;
+    std::mutex fileLock;  ///< over which file is open, not over its lines
+    std::shared_ptr<spdlog::logger> file;
     Level consoleLevel = Level::info;
     std::vector<Recording*> recordings;
 
     Outputs() { console.set_pattern("%v"); }
+
+    std::shared_ptr<spdlog::logger> File() {
+        const std::scoped_lock lock(fileLock);
+        return file;
+    }
 };
 
 Outputs& TheOutputs() {
@@ -32,65 +60,40 @@ Outputs& TheOutputs() {
     return outputs;
 }
 
-/// The local time to the millisecond, as 2027-01-05 09:00:00.000.
-std::string Now() {
-    const auto now = std::chrono::system_clock::now();
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    std::array<char, 32> text{};
-    std::strftime(text.data(), text.size(), "%Y-%m-%d %H:%M:%S", &local);
-    const auto milliseconds =
-        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
-    return Format("{}.{:03}", text.data(), milliseconds);
-}
-
-/// Where the full log goes: game.log becomes game.1.log.
-std::filesystem::path OldFile(const std::filesystem::path& path) {
-    return path.parent_path() / (path.stem().string() + ".1" + path.extension().string());
-}
-
-/// False when the file could not take the line; it then takes no more.
-bool WriteToFile(Outputs& outputs, std::string_view name, std::string_view line, std::string& failure) {
-    const std::scoped_lock lock(outputs.fileLock);
-    if (!outputs.file) return true;
-    try {
-        outputs.file->Append(Format("{} [{}] {}\n", Now(), name, line));
-        return true;
-    } catch (const FileError& error) {
-        failure = error.what();
-        return false;
-    }
-}
-
-}  // namespace
-
-void Write(Level level, std::string_view line) {
+void WriteLine(Level level, std::string_view line, bool intoFile) {
     static constexpr const char* names[] = {"info", "warning", "error", "fault"};
     const char* name = names[static_cast<int>(level)];
     Outputs& outputs = TheOutputs();
     if (level >= outputs.consoleLevel) outputs.console.info("[{}] {}", name, line);
-    std::string failure;
-    const bool written = WriteToFile(outputs, name, line, failure);
+    if (const auto file = intoFile ? outputs.File() : nullptr) file->info("[{}] {}", name, line);
     for (Recording* recording : outputs.recordings) recording->lines.push_back({level, std::string(line)});
-    if (!written) Warning("The log file is no longer written: {}", failure);
+    // Told after the line, and not into the file, where it would take the little room that is left.
+    if (!fileFailure.empty())
+        WriteLine(Level::warning, Format("The log file is no longer written: {}", std::exchange(fileFailure, {})),
+                  false);
 }
+
+}  // namespace
+
+void Write(Level level, std::string_view line) { WriteLine(level, line, true); }
 
 void OpenFile(const std::string& path) {
     Outputs& outputs = TheOutputs();
+    std::shared_ptr<spdlog::logger> file;
     std::string failure;
-    {
-        const std::scoped_lock lock(outputs.fileLock);
-        outputs.file.reset();
-        if (path.empty()) return;
+    if (!path.empty()) {
         try {
-            // The log is opened before anything else is put in the data folder.
-            std::error_code ignored;
-            std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
-            outputs.file.emplace(path, OldFile(path), largestFile);
+            // The log is opened before anything else is put in the data folder, so it makes the folder.
+            file = std::make_shared<spdlog::logger>("file", std::make_shared<FileSink>(path));
+            file->set_pattern("%Y-%m-%d %T.%e %v");
+            file->set_error_handler([](const std::string& what) { fileFailure = what; });
         } catch (const FileError& error) {
             failure = error.what();
         }
+    }
+    {
+        const std::scoped_lock lock(outputs.fileLock);
+        outputs.file = std::move(file);
     }
     if (!failure.empty()) Warning("The log file cannot be written: {}", failure);
 }

@@ -102,6 +102,10 @@ uintmax_t RegularFile::Size() const {
     return fstat(descriptor, &status) == 0 ? static_cast<uintmax_t>(status.st_size) : 0;
 }
 
+void RegularFile::CutTo(uintmax_t size) {
+    if (ftruncate(descriptor, static_cast<off_t>(size)) != 0) Fail("written");
+}
+
 void RegularFile::Close() {
     if (descriptor >= 0 && close(std::exchange(descriptor, -1)) != 0) Fail("written");
 }

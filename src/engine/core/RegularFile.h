@@ -45,6 +45,8 @@ public:
     void Write(std::string_view bytes);
     /// Bytes in the file.
     uintmax_t Size() const;
+    /// Cuts the file to this size. Throws a FileError.
+    void CutTo(uintmax_t size);
     /// Throws a FileError when what was written may not have reached the file.
     void Close();
 

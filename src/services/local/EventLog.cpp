@@ -29,11 +29,7 @@ void EventLog::Append(std::string_view service, std::string_view name, std::vect
     if (!file) return;
     const std::string line =
         Json::Record({{"service", service}, {"name", name}, {"params", Json::Record(std::move(params))}}).Dump() + '\n';
-    try {
-        file->Append(line);
-    } catch (const FileError& error) {
-        Log::Warning("Events are no longer kept: {}", error.what());
-    }
+    if (const auto failure = file->Append(line)) Log::Warning("Events are no longer kept: {}", *failure);
 }
 
 }  // namespace brakvel

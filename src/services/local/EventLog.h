@@ -13,7 +13,8 @@ namespace brakvel {
 class World;
 
 /// Takes all that would leave the device: one line each in the data folder's events.jsonl.
-/// A full file becomes events.old.jsonl, in place of the one before.
+/// A full file becomes events.old.jsonl, in place of the one before. An event that cannot be written is lost, and the
+/// next one tries again.
 class EventLog {
 public:
     static constexpr uintmax_t mostBytes = 1'000'000;

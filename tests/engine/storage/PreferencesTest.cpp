@@ -1,16 +1,15 @@
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <limits>
 
 #include "drive/TemporaryFolder.h"
 #include "engine/storage/Preferences.h"
+#include "support/FullDisk.h"
 #include "support/Process.h"
 #include "support/SaveBlocker.h"
 #include "support/TestWorld.h"
@@ -141,28 +140,6 @@ TEST(Preferences, ASaveWhoseTableGoesMissingInPlayIsWrittenWholeAgain) {
     EXPECT_EQ(Stored(folder, "kept"), "3");
     EXPECT_EQ(Stored(folder, "name"), "Mudlark") << "what had not changed since is written too";
 }
-
-/// A disk with room for a small write, such as a new table, and not for a large value.
-class FullDisk {
-public:
-    FullDisk() : ignoredSignal(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &before);
-        rlimit full = before;
-        full.rlim_cur = room;
-        setrlimit(RLIMIT_FSIZE, &full);
-    }
-    FullDisk(const FullDisk&) = delete;
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, ignoredSignal);
-    }
-
-    static constexpr size_t room = 64 * 1024;  ///< bytes in each file; SQLite's shared memory takes 32 KiB
-
-private:
-    rlimit before{};
-    void (*ignoredSignal)(int);
-};
 
 TEST(Preferences, ATableMadeAnewIsWrittenWholeUntilAWholeWriteSucceeds) {
     const TemporaryFolder folder;

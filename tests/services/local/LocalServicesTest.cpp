@@ -8,6 +8,7 @@
 #include "services/local/EventLog.h"
 #include "services/local/LocalServices.h"
 #include "services/local/Mailbox.h"
+#include "support/FullDisk.h"
 #include "support/ServicesWorld.h"
 
 namespace brakvel {
@@ -88,6 +89,28 @@ TEST(LocalServices, TheEventLogIsCappedAndKeepsTheNewest) {
     for (const char* name : {"/events.jsonl", "/events.old.jsonl"})
         EXPECT_LE(std::filesystem::file_size(s.Path() + name), EventLog::mostBytes);
     EXPECT_EQ(s.Events("big").back()["count"], 2999);
+}
+
+TEST(LocalServices, AnEventAfterAFailedWriteTriesAgain) {
+    ServicesWorld s;
+    Analytics& analytics = s.world.Use<Analytics>();
+    const auto fill = [&](const char* name, int events) {
+        for (int count = 0; count < events; ++count)
+            analytics.LogEvent(name, {{"count", count}, {"padding", std::string(1000, 'x')}});
+    };
+    {
+        const FullDisk full;
+        fill("while full", 150);
+    }
+    analytics.LogEvent("once there is room", {});
+    EXPECT_EQ(s.Events("once there is room").size(), 1u);
+    EXPECT_EQ(s.log.Count("Events are no longer kept: "), 1) << "told once, however long it lasts";
+
+    // Events go into the file taken away until it is full; then, with nothing to move, a new one is begun.
+    std::filesystem::remove(s.Path() + "/events.jsonl");
+    fill("after its removal", 1100);
+    ASSERT_FALSE(s.Events("after its removal").empty());
+    EXPECT_EQ(s.Events("after its removal").back()["count"], 1099);
 }
 
 }  // namespace brakvel
