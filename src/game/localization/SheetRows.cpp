@@ -18,7 +18,8 @@ struct Row {
 };
 
 /// Reads the row at the front of the sheet and takes it off, with its line end. Outside quotes a line feed ends the
-/// row, and a carriage return just before it, or at the end of the sheet, belongs to the line end.
+/// row, and a carriage return just before it, or at the end of the sheet, belongs to the line end. A quote opens a
+/// text only as its first letter, and closes it only right before a comma or the line end.
 Row TakeRow(std::string_view& sheet) {
     Row row{.fields = {std::string()}};
     enum class Place { start, plain, quoted, closed } place = Place::start;  // within the present field
@@ -45,6 +46,10 @@ Row TakeRow(std::string_view& sheet) {
             place = Place::quoted;
         } else if (place == Place::closed) {
             if (row.problem.empty()) row.problem = "a quoted text goes on after its closing quote";
+        } else if (letter == '"') {
+            // A sheet quotes every text that holds one, so this is a row whose quoting went wrong: an opening quote
+            // left out, or a text that an open quote above closed early.
+            if (row.problem.empty()) row.problem = "a quote inside a text that does not begin with one";
         } else {
             field += letter;
             place = Place::plain;
@@ -91,6 +96,10 @@ std::vector<std::string_view> CheckedSheetRows(std::string_view sheet, size_t la
         if (firstLine == 1) {
             // The header's names are the sheet's own, but a quote left open in it would take in the rows after it.
             if (!row.problem.empty()) throw ContentError(Format("line 1: {}", row.problem));
+            // Fewer names than a row has texts: a header that a quote cut short, or a sheet of other languages.
+            if (row.fields.size() < languageCount + 1)
+                throw ContentError(
+                    Format("line 1: {} fields where {} are needed", row.fields.size(), languageCount + 1));
             continue;
         }
         if (IsBlank(row.text)) continue;

@@ -19,7 +19,7 @@ struct SheetImport : SmallTables {
 };
 
 TEST_F(SheetImport, ReplacesTheTablesButNotTheLookupsUntilTheNextLoad) {
-    ASSERT_TRUE(manager.ParseCSV("id,en,es,pt\r\nhi,Yo,Ey,Eai\r\n\r\n,,,\nbye,5\" tall,,Tchau\n"));
+    ASSERT_TRUE(manager.ParseCSV("id,en,es,pt\r\nhi,Yo,Ey,Eai\r\n\r\n,,,\nbye,\"5\"\" tall\",,Tchau\n"));
     EXPECT_EQ(Tables(), "hi=Yo;bye=5\" tall;hi=Ey;bye=;hi=Eai;bye=Tchau;");
     EXPECT_EQ(Localized("hi"), "Hi");
     manager.ChangeLanguage(CodeLocalization::pt);
@@ -73,6 +73,16 @@ TEST_F(SheetImport, ABadRowIsNamedAndChangesNothing) {
         {"id,\"English,Spanish,Portuguese", "greet,\"Hi, you\",Hola,Oi", 1},  // or the rows up to a later quote
         {"id,\"en\" (UK),es,pt", "b,x,y,z", 1},
         {"id,\"en\ngl\",es,pt", "b,one,two", 5},  // the header's own line breaks are counted
+        {header, "b,5\" tall,x,y", 4},            // a quote inside a text that does not begin with one
+        {header, "b,x,y,z\"", 4},
+        {header, "hello,\"Hi,Hola,Oi\nbye,Bye,Adios,Tchau\nplease,\", please\",x", 4},
+        {"id,\"English,Spanish,Portuguese",
+         "hello,Hi,Hola,Oi\nbye,Bye,Adios,Tchau\n"
+         "please,\", please\",\", por favor\",\", por favor\"\n"
+         "win,Win,Gana,Ven\u00e7a",
+         1},                         // a quote that closes it before a comma, and one taken as text after it
+        {"id,en,es", "b,x,y,z", 1},  // a header with fewer cells than a row needs
+        {"id,\"en,es,pt\nb,x\",y", "c,x,y,z", 1},  // or with a quote that takes in a row and closes cleanly
     };
     for (const auto& [head, row, line] : sheets) {
         t.log.lines.clear();

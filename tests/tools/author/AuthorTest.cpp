@@ -8,6 +8,7 @@
 #include "drive/TemporaryFolder.h"
 #include "engine/core/Format.h"
 #include "engine/core/Json.h"
+#include "game/localization/CsvSaver.h"
 #include "support/SourceFolder.h"
 
 namespace brakvel {
@@ -116,6 +117,10 @@ TEST_F(Author, AFailedImportExitsNonZeroAndChangesNothing) {
          Document("id,\"English,Spanish,Portuguese\nbtn_ok,OK,Aceptar,OK\n"
                   "greet,\"Hi, you\",Hola,Oi\nbtn_no,No,No,N\u00e3o\n"),
          "line 1: a quoted text goes on after its closing quote"},
+        {"a quote in the header closed before a comma, and a quote inside a text after it",
+         Document("id,\"English,Spanish,Portuguese\nhello,Hi,Hola,Oi\nbye,Bye,Adios,Tchau\n"
+                  "please,\", please\",\", por favor\",\", por favor\"\nwin,Win,Gana,Ven\u00e7a\n"),
+         "line 1: a quote inside a text that does not begin with one"},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.what);
@@ -123,6 +128,41 @@ TEST_F(Author, AFailedImportExitsNonZeroAndChangesNothing) {
         EXPECT_THAT(Logged(), HasSubstr(each.logged));
         EXPECT_EQ(folder.Read(textFile), texts);
     }
+}
+
+TEST_F(Author, TakesTheShippedTextsAsASheetWholeButNotBehindAHeaderThatTakesInSomeOfThem) {
+    const std::string shippedFile = SourceFolder() + "/content/text/localization.json";
+    std::filesystem::copy_file(shippedFile, folder.Path() + "/" + textFile,
+                               std::filesystem::copy_options::overwrite_existing);
+    const std::string shippedTexts = folder.Read(textFile);
+    const Json shipped = Json::ParseFile(shippedFile);
+    std::vector<std::string> rows;
+    for (const auto& [name, section] : shipped["sections"].Members())
+        for (const auto& [id, row] : section.Members())
+            rows.push_back(
+                CsvSaver::CreateDataLine(Json::Record({{"id", id}, {"en", row[0]}, {"es", row[1]}, {"pt", row[2]}})));
+    ASSERT_GT(rows.size(), 100u);
+    const auto sheetWith = [&](const std::string& header, size_t pleaseAt) {
+        std::string sheet = header + "\n";
+        for (size_t at = 0; at < rows.size(); ++at) {
+            if (at == pleaseAt) sheet += "please,\", please\",\", por favor\",\", por favor\"\n";
+            sheet += rows[at] + "\n";
+        }
+        return sheet;
+    };
+
+    // Early, before any quoted text, and late.
+    for (const size_t pleaseAt : {size_t{5}, rows.size() - 5}) {
+        SCOPED_TRACE(pleaseAt);
+        const std::string sheet = sheetWith("id,\"English,Spanish,Portuguese", pleaseAt);
+        EXPECT_FALSE(Import(TlsServer([&](const std::string&) { return Document(sheet); })));
+        EXPECT_THAT(Logged(), HasSubstr("line 1: "));
+        EXPECT_EQ(folder.Read(textFile), shippedTexts);
+    }
+
+    const std::string sheet = sheetWith("id,en,es,pt", rows.size());
+    ASSERT_TRUE(Import(TlsServer([&](const std::string&) { return Document(sheet); }))) << Logged();
+    EXPECT_EQ(Json::Parse(folder.Read(textFile), "imported")["sections"].Dump(), shipped["sections"].Dump());
 }
 
 TEST_F(Author, GivesUpOnAServerThatStalls) {
