@@ -69,10 +69,19 @@ TEST_F(LaunchTest, ASaveThatCannotBeOpenedStopsTheLaunchWithItsReasonEvenWithout
     ASSERT_EQ(mkfifo((folder.Path() + "/pipe/save.db").c_str(), 0600), 0);
     std::filesystem::create_directories(folder.Path() + "/device");
     std::filesystem::create_symlink("/dev/null", folder.Path() + "/device/save.db");
+    // SQLite would wait on the journal beside the file that the link leads to.
+    std::filesystem::create_directories(folder.Path() + "/linked");
+    std::filesystem::create_directories(folder.Path() + "/elsewhere");
+    std::filesystem::create_symlink("../elsewhere/real.db", folder.Path() + "/linked/save.db");
+    Process({"sqlite3", folder.Path() + "/elsewhere/real.db", "CREATE TABLE preferences (key TEXT PRIMARY KEY, value)"},
+            ErrorFile())
+        .Finish();
+    ASSERT_EQ(mkfifo((folder.Path() + "/elsewhere/real.db-journal").c_str(), 0600), 0);
     for (const auto& [dataFolder, reason] : {std::pair{folder.Path() + "/file", "the data folder"},
                                              std::pair{folder.Path() + "/unreadable", "cannot be read"},
                                              std::pair{folder.Path() + "/pipe", "is a named pipe, not a file"},
-                                             std::pair{folder.Path() + "/device", "is a device, not a file"}}) {
+                                             std::pair{folder.Path() + "/device", "is a device, not a file"},
+                                             std::pair{folder.Path() + "/linked", "real.db-journal is a named pipe"}}) {
         // A launch that waits for ever is ended, so that it fails as one that starts would.
         const auto [exitCode, output] =
             Process(WithoutDisplay({"timeout", "30", BuiltProgram("brakvel"), "--data-dir", dataFolder})).Finish();
@@ -85,11 +94,17 @@ TEST_F(LaunchTest, ASaveThatCannotBeOpenedStopsTheLaunchWithItsReasonEvenWithout
 // A named pipe would hold the launch until something wrote into it, and a device would be read without end.
 TEST_F(LaunchTest, WhatIsNoFileIsRefusedAtLaunchOrPassedOverByName) {
     const std::string services = folder.Write("services.json", R"({"online": false})");
+    struct Link {
+        std::string at;      ///< beside the data folder
+        std::string target;  ///< as written in the link; one that starts with "/" leads from beside the data folder
+    };
     struct Case {
         std::string name;  ///< in the data folder; services.json is given to --services as well
         enum What { pipe, device, folder, link } what;
         const char* told;  ///< before the path
         bool launches;
+        std::vector<Link> links{};  ///< made first, in this order
+        bool saveThere = false;     ///< the save that the links lead to is there already
     };
     const Case cases[] = {
         {"services.json", Case::pipe, ": ", false},
@@ -103,20 +118,65 @@ TEST_F(LaunchTest, WhatIsNoFileIsRefusedAtLaunchOrPassedOverByName) {
         {"save.db-journal", Case::pipe, "cannot be read: ", false},
         {"save.db-wal", Case::pipe, "cannot be read: ", false},
         {"save.db-shm", Case::device, "cannot be read: ", false},
+        // SQLite keeps these beside the file that the save's links lead to, every link followed.
+        {"../elsewhere/real.db-journal",
+         Case::pipe,
+         "cannot be read: ",
+         false,
+         {{"data/save.db", "/elsewhere/real.db"}}},
+        {"../elsewhere/real.db-journal",
+         Case::pipe,
+         "cannot be read: ",
+         false,
+         {{"data/save.db", "../elsewhere/real.db"}},
+         true},
+        {"../elsewhere/real.db-wal",
+         Case::pipe,
+         "cannot be read: ",
+         false,
+         {{"data/save.db", "../chain.db"}, {"chain.db", "/elsewhere/last.db"}, {"elsewhere/last.db", "real.db"}},
+         true},
+        {"../deep/folder/real.db-shm",
+         Case::device,
+         "cannot be read: ",
+         false,
+         {{"data/save.db", "linked/real.db"}, {"data/linked", "../deep/folder"}},
+         true},
+        {"../real.db-journal",
+         Case::device,
+         "cannot be read: ",
+         false,
+         {{"data/save.db", "../linked/down/../real.db"}, {"linked", "/deep/folder"}, {"deep/folder/down", "/data"}},
+         true},
     };
     for (const auto& example : cases) {
         static constexpr const char* kinds[] = {"a named pipe", "a device", "a folder", ""};
-        SCOPED_TRACE(Format("{} is {}", example.name, kinds[example.what]));
-        const TemporaryFolder data;
+        SCOPED_TRACE(Format("{} is {}{}", example.name, kinds[example.what], example.links.empty() ? "" : ", linked"));
+        // Spelled as the game finds it when it follows links, so that a link in the temporary folder changes nothing.
+        const TemporaryFolder root;
+        const std::string beside = std::filesystem::canonical(root.Path()), dataFolder = beside + "/data";
+        std::filesystem::create_directory(dataFolder);
+        for (const auto& [at, target] : example.links) {
+            std::filesystem::create_directories(std::filesystem::path(beside + "/" + at).parent_path());
+            std::filesystem::create_symlink(target.starts_with('/') ? beside + target : target, beside + "/" + at);
+        }
         const bool given = example.name == "services.json";
-        const std::string path = data.Path() + "/" + example.name;
+        const std::string path = std::filesystem::path(dataFolder + "/" + example.name).lexically_normal();
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        if (example.saveThere) {
+            Process({"sqlite3", path.substr(0, path.rfind('-')),
+                     "CREATE TABLE preferences (key TEXT PRIMARY KEY, value NOT NULL); INSERT INTO preferences "
+                     "VALUES ('Tut', 1)"},
+                    ErrorFile())
+                .Finish();
+        }
         switch (example.what) {
             case Case::pipe: ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); break;
             case Case::device: std::filesystem::create_symlink("/dev/null", path); break;
             case Case::folder: std::filesystem::create_directory(path); break;
             case Case::link: std::filesystem::create_symlink(services, path); break;
         }
-        std::vector<std::string> command{"timeout", "30",  BuiltProgram("brakvel-drive"), "--data-dir", data.Path(),
+        std::vector<std::string> command{"timeout", "30",  BuiltProgram("brakvel-drive"), "--data-dir", dataFolder,
                                          "--scene", "Gara"};
         if (given) command.insert(command.end(), {"--services", path});
         Process driver(command, ErrorFile());
@@ -128,7 +188,7 @@ TEST_F(LaunchTest, WhatIsNoFileIsRefusedAtLaunchOrPassedOverByName) {
             EXPECT_THAT(errors, HasSubstr(Format("{}{} is {}, not a file", example.told, path, kinds[example.what])));
         }
         if (example.launches && example.name != "game.log") {
-            EXPECT_THAT(data.Read("game.log"), HasSubstr("[info] ")) << "the log is kept as ever";
+            EXPECT_THAT(root.Read("data/game.log"), HasSubstr("[info] ")) << "the log is kept as ever";
         }
     }
 }

@@ -19,6 +19,29 @@ int Checked(sqlite3* database, int result) {
                           result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR);
 }
 
+/// SQLite gives up on a path after following as many links.
+constexpr int linksFollowed = 100;
+
+/// Adds the elements to a path whose links are all followed, as SQLite's unix layer does: a link is followed even when
+/// what it leads to is not there yet, and ".." goes up from where the links before it led.
+void Follow(std::filesystem::path& followed, const std::filesystem::path& elements, int& links) {
+    for (const std::filesystem::path& element : elements.relative_path()) {
+        if (element.empty() || element == ".") continue;
+        if (element == "..") {
+            followed = followed.parent_path();
+            continue;
+        }
+        followed /= element;
+        std::error_code failure;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(followed, failure)) || ++links > linksFollowed)
+            continue;
+        const std::filesystem::path target = std::filesystem::read_symlink(followed, failure);
+        if (failure) continue;
+        followed = target.is_absolute() ? followed.root_path() : followed.parent_path();
+        Follow(followed, target, links);
+    }
+}
+
 }  // namespace
 
 class SaveFile::Statement {
@@ -86,13 +109,28 @@ std::optional<SaveFile::Identity> SaveFile::PresentFile() const {
     // SQLite would wait for ever on a named pipe, at the save or at a file that it keeps beside it, and lose every
     // write into a device.
     try {
-        for (const char* companion : {"", "-journal", "-wal", "-shm"}) RefuseWhatIsNoFile(path.string() + companion);
+        RefuseWhatIsNoFile(path);
+        const std::string followed = FollowedPath().string();
+        for (const char* companion : {"-journal", "-wal", "-shm"}) RefuseWhatIsNoFile(followed + companion);
     } catch (const FileError& error) {
         throw Error(error.what(), false);
     }
     struct stat status {};
     if (stat(path.c_str(), &status) != 0) return std::nullopt;
     return Identity{status.st_dev, status.st_ino};
+}
+
+std::filesystem::path SaveFile::FollowedPath() const {
+    std::error_code failure;
+    const std::filesystem::path whole = std::filesystem::absolute(path, failure);
+    if (failure) return path;  // SQLite cannot open it either
+    std::filesystem::path followed = whole.root_path();
+    int links = 0;
+    Follow(followed, whole, links);
+    // Spelled as it was given while that leads to the same place, so that what is told names it as the player did.
+    if (followed.filename() == path.filename() && std::filesystem::equivalent(followed.parent_path(), folder, failure))
+        return path;
+    return followed;
 }
 
 void SaveFile::Open() {
@@ -143,7 +181,7 @@ SaveFile::Values SaveFile::ReadAll() {
         return ReadThrough(&SaveFile::Open);
     } catch (const Error& error) {
         // Without a log beside it the file alone is the whole save.
-        if (error.damaged || std::filesystem::exists(path.string() + "-wal", ignored)) throw;
+        if (error.damaged || std::filesystem::exists(FollowedPath().string() + "-wal", ignored)) throw;
         Values values = ReadThrough(&SaveFile::OpenUnwritable);
         Close();
         return values;

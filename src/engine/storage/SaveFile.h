@@ -46,6 +46,9 @@ private:
     void LockFolder();
     /// The file at the save's path, if there is one; throws Error when something else is there.
     std::optional<Identity> PresentFile() const;
+    /// The save's path with every link followed, in its folders and at the file, even to a file not yet there: SQLite
+    /// keeps its journal, log and shared memory beside that file, named after it ("-journal", "-wal", "-shm").
+    std::filesystem::path FollowedPath() const;
     void Open();
     /// When the save's path no longer leads to the file that is open (deleted, moved away, replaced).
     void CloseWhenMovedAway();

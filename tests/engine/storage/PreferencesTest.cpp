@@ -106,6 +106,44 @@ TEST(Preferences, ASaveInAnUnwritableFolderIsReadAndPlayGoesOn) {
     EXPECT_FALSE(game.world.Use<Preferences>().SavingFails());
 }
 
+TEST(Preferences, ASaveWithTheLogOfAKilledGameIsNotReadWithoutItInAnUnwritableFolder) {
+    // Without the log the save would seem older than it is, or damaged, and be put aside.
+    for (const bool linked : {false, true}) {
+        SCOPED_TRACE(linked ? "through a link to another folder" : "in the data folder");
+        const TemporaryFolder root;
+        const std::string data = root.Path() + "/data", real = linked ? root.Path() + "/elsewhere" : data;
+        const std::string save = real + (linked ? "/kept.db" : "/save.db");
+        std::filesystem::create_directories(data);
+        std::filesystem::create_directories(real);
+        if (linked) std::filesystem::create_symlink("../elsewhere/kept.db", data + "/save.db");
+        if (fork() == 0) {
+            Launch game(data);
+            game.preferences.SetInt("frame", 1);
+            game.Run();
+            raise(SIGKILL);
+        }
+        wait(nullptr);
+        ASSERT_TRUE(std::filesystem::exists(save + "-wal"));
+        std::filesystem::remove(save + "-shm");  // so that reading needs a file that cannot be made
+        std::filesystem::permissions(root.Path(), static_cast<std::filesystem::perms>(0755));
+        std::filesystem::permissions(data, static_cast<std::filesystem::perms>(0777));
+        std::filesystem::permissions(real, static_cast<std::filesystem::perms>(0555));
+        constexpr uid_t nobody = 65534;
+        const bool wasRoot = seteuid(nobody) == 0;  // root may write anywhere
+
+        try {
+            Launch game(data);
+            ADD_FAILURE() << "read as " << game.preferences.GetInt("frame", -1);
+        } catch (const Preferences::Unavailable& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr("cannot be read"));
+        }
+
+        ASSERT_TRUE(!wasRoot || seteuid(0) == 0);
+        std::filesystem::permissions(real, std::filesystem::perms::owner_all);
+        EXPECT_EQ(Launch(data).preferences.GetInt("frame"), 1);
+    }
+}
+
 TEST(Preferences, AFailedWriteIsToldAndTriedAgainUntilItSucceeds) {
     const TemporaryFolder folder;
     Launch game(folder.Path());
