@@ -213,6 +213,14 @@ void ExpectRefusedBeforeAnythingIsMade(const std::string& program, const std::ve
     EXPECT_TRUE(std::filesystem::is_empty(work)) << shown << " made something where it was started";
 }
 
+/// The program's own arguments, with the spelling of an option put before or after them.
+std::vector<std::string> ArgumentsWith(const std::vector<std::string>& program,
+                                       const std::vector<std::string>& spelling, bool last) {
+    std::vector<std::string> arguments(program.begin() + 1, program.end());
+    arguments.insert(last ? arguments.end() : arguments.begin(), spelling.begin(), spelling.end());
+    return arguments;
+}
+
 TEST_F(LaunchTest, AnEmptyDataFolderIsRefusedByEveryProgramThatTakesOne) {
     // Each program with arguments that would start it: the empty name must take none of them for the folder.
     const std::vector<std::string> programs[] = {
@@ -226,12 +234,10 @@ TEST_F(LaunchTest, AnEmptyDataFolderIsRefusedByEveryProgramThatTakesOne) {
     int run = 0;
     for (const std::vector<std::string>& program : programs)
         for (const std::vector<std::string>& spelling : spellings)
-            for (const bool last : {false, true}) {
-                std::vector<std::string> arguments(program.begin() + 1, program.end());
-                arguments.insert(last ? arguments.end() : arguments.begin(), spelling.begin(), spelling.end());
-                ExpectRefusedBeforeAnythingIsMade(program[0], arguments, Format("{}/run-{}", folder.Path(), run++),
+            for (const bool last : {false, true})
+                ExpectRefusedBeforeAnythingIsMade(program[0], ArgumentsWith(program, spelling, last),
+                                                  Format("{}/run-{}", folder.Path(), run++),
                                                   "--data-dir: an empty name is no folder");
-            }
 }
 
 TEST_F(LaunchTest, AnEmptyNumberIsRefusedByEveryProgramThatTakesOne) {
@@ -251,8 +257,7 @@ TEST_F(LaunchTest, AnEmptyNumberIsRefusedByEveryProgramThatTakesOne) {
              {std::vector<std::string>{Format("{}=", option)}, std::vector<std::string>{option, ""}})
             for (const bool last : {false, true}) {
                 const std::string scratch = Format("{}/run-{}", folder.Path(), run++);
-                std::vector<std::string> arguments(program.begin() + 1, program.end());
-                arguments.insert(last ? arguments.end() : arguments.begin(), spelling.begin(), spelling.end());
+                std::vector<std::string> arguments = ArgumentsWith(program, spelling, last);
                 arguments.insert(arguments.end(), {"--data-dir", scratch + "/data"});
                 ExpectRefusedBeforeAnythingIsMade(program[0], arguments, scratch,
                                                   Format("{}: an empty value is no number", option));
